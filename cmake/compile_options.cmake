@@ -1,0 +1,18 @@
+# Warnings and sanitizers for every target of the project.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(CABIN_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(CABIN_SANITIZE)
+  string(REPLACE ";" "," _cabin_sanitizers "${CABIN_SANITIZE}")
+  add_compile_options(-fsanitize=${_cabin_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${_cabin_sanitizers})
+endif()
+
+# Environment for sanitized test runs; tests add it with set_tests_properties.
+set(CABIN_TEST_ENV
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")

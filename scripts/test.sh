@@ -1,0 +1,23 @@
+#!/bin/bash
+# Installs what is missing, builds every part with sanitizers and warnings as
+# errors, and runs every test through ctest.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+install_packages
+
+ASAN_DIR="$ROOT/build/asan"
+TSAN_DIR="$ROOT/build/tsan"
+build "$ASAN_DIR" -DCABIN_WERROR=ON "-DCABIN_SANITIZE=address;undefined"
+# The threaded client code once more under ThreadSanitizer.
+build "$TSAN_DIR" -DCABIN_WERROR=ON -DCABIN_SANITIZE=thread -DCABIN_CLIENT_ONLY=ON
+
+source "$ROOT/scripts/pulse.sh"
+pulse_start "$ROOT/build/pulse"
+trap pulse_stop EXIT
+
+status=0
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" || status=1
+ctest --test-dir "$TSAN_DIR" --output-on-failure -j "$JOBS" || status=1
+exit $status

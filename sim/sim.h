@@ -1,0 +1,94 @@
+// centrald-sim: a stand-in for centrald that serves the frame protocol on a
+// unix socket, from the catalogue in client/statevals.def. Tests start it
+// in-process; scripts run the centrald-sim executable.
+// All calls are thread-safe; results are 1 for success, 0 for failure.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Sim;
+
+// Listens on socket_path (an existing socket there is replaced) and serves
+// every client on threads of its own. Null on failure.
+Sim *sim_start(const char *socket_path);
+// Drops every connection, stops listening, removes the socket path, frees.
+void sim_stop(Sim *sim);
+
+// Values as centrald holds them. Setters act like a change inside centrald:
+// they store the value and notify every client (unless notify is 0).
+int sim_set_bool(Sim *sim, uint16_t id, bool value, int notify = 1);
+int sim_set_int(Sim *sim, uint16_t id, uint32_t value, int notify = 1);
+int sim_set_long(Sim *sim, uint16_t id, uint64_t value, int notify = 1);
+int sim_set_float(Sim *sim, uint16_t id, float value, int notify = 1);
+int sim_set_string(Sim *sim, uint16_t id, const std::string &value, int notify = 1);
+int sim_set_buffer(Sim *sim, uint16_t id, const std::vector<uint8_t> &value, int notify = 1);
+int sim_get_bool(Sim *sim, uint16_t id, bool *value);
+int sim_get_int(Sim *sim, uint16_t id, uint32_t *value);
+int sim_get_long(Sim *sim, uint16_t id, uint64_t *value);
+int sim_get_float(Sim *sim, uint16_t id, float *value);
+int sim_get_string(Sim *sim, uint16_t id, std::string *value);
+int sim_get_buffer(Sim *sim, uint16_t id, std::vector<uint8_t> *value);
+// Any value by its text form (as in the catalogue); used by the control channel.
+int sim_set_text(Sim *sim, uint16_t id, const std::string &text, int notify = 1);
+int sim_get_text(Sim *sim, uint16_t id, std::string *text);
+
+// Sends a change notification of id (any id, also >= 482) to every client.
+void sim_notify(Sim *sim, uint16_t id);
+
+// Service login: a code and the level it grants; no code is built in.
+void sim_add_auth_code(Sim *sim, const std::string &code, uint8_t level);
+// Scripted cabin: when action (or keepalive) id arrives, set value_id to the
+// value text and notify. Several reactions per action run in order.
+void sim_on_action(Sim *sim, uint16_t action_id, uint16_t value_id, const std::string &value_text);
+
+// Journal of every request in arrival order. Authentication codes are
+// recorded as "***".
+struct SimRequest {
+    uint16_t command;
+    uint16_t id;
+    uint32_t origin;
+    std::string value;  // text form of the value written; empty for reads
+    int client;         // connection number, from 1
+};
+std::vector<SimRequest> sim_journal(Sim *sim);
+void sim_journal_clear(Sim *sim);
+// Number of journal entries with this command (and id, unless id is -1).
+int sim_journal_count(Sim *sim, uint16_t command, int id = -1);
+// Waits up to timeout_ms until sim_journal_count reaches count.
+int sim_journal_wait(Sim *sim, uint16_t command, int id, int count, int timeout_ms);
+
+// Fault injection for requests matching command (0 = any) and id (-1 = any);
+// applies to the next `times` matching requests (-1 = until cleared).
+enum SimFaultKind {
+    SIM_FAULT_ERROR,          // answer 0xFFFF
+    SIM_FAULT_WRONG_OK,       // answer with another code than the ok code
+    SIM_FAULT_BAD_MAGIC,      // answer whose magic is wrong
+    SIM_FAULT_DELAY,          // answer after 2500 ms
+    SIM_FAULT_PARTIAL_CLOSE,  // half an answer frame, then close
+    SIM_FAULT_NOTIFY_FIRST,   // `arg` notifications of `notify_id` before the answer
+    SIM_FAULT_NO_ANSWER,      // swallow the request
+};
+struct SimFault {
+    SimFaultKind kind;
+    uint16_t command = 0;
+    int id = -1;
+    int times = 1;
+    int arg = 1;
+    uint16_t notify_id = 0;
+};
+void sim_add_fault(Sim *sim, const SimFault &fault);
+void sim_clear_faults(Sim *sim);
+
+// A restart of centrald: every connection is dropped, the server goes on.
+void sim_drop_connections(Sim *sim);
+int sim_client_count(Sim *sim);
+// Waits up to timeout_ms until at least count clients are connected.
+int sim_wait_clients(Sim *sim, int count, int timeout_ms);
+
+// Runs one control line ("set 225 1", "get 225", "notify 225", "fail ...",
+// "journal", "auth CODE LEVEL", "on-action ID ID VALUE", "restart"); the
+// answer text goes to *answer. Also used for configuration files.
+int sim_control(Sim *sim, const std::string &line, std::string *answer);
