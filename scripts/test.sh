@@ -8,7 +8,8 @@ install_packages
 
 ASAN_DIR="$ROOT/build/asan"
 TSAN_DIR="$ROOT/build/tsan"
-build "$ASAN_DIR" -DCABIN_WERROR=ON "-DCABIN_SANITIZE=address;undefined"
+build "$ASAN_DIR" -DCABIN_WERROR=ON "-DCABIN_SANITIZE=address;undefined" \
+  "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub"
 # The threaded client code once more under ThreadSanitizer.
 build "$TSAN_DIR" -DCABIN_WERROR=ON -DCABIN_SANITIZE=thread -DCABIN_CLIENT_ONLY=ON
 
