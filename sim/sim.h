@@ -18,7 +18,9 @@ Sim *sim_start(const char *socket_path);
 void sim_stop(Sim *sim);
 
 // Values as centrald holds them. Setters act like a change inside centrald:
-// they store the value and notify every client (unless notify is 0).
+// they store the value and notify every client (unless notify is 0). Such a
+// change also becomes part of the committed state; only clients' writes are
+// pending until a commit, and a revert undoes them.
 int sim_set_bool(Sim *sim, uint16_t id, bool value, int notify = 1);
 int sim_set_int(Sim *sim, uint16_t id, uint32_t value, int notify = 1);
 int sim_set_long(Sim *sim, uint16_t id, uint64_t value, int notify = 1);
@@ -32,6 +34,8 @@ int sim_get_float(Sim *sim, uint16_t id, float *value);
 int sim_get_string(Sim *sim, uint16_t id, std::string *value);
 int sim_get_buffer(Sim *sim, uint16_t id, std::vector<uint8_t> *value);
 // Any value by its text form (as in the catalogue); used by the control channel.
+// Bools 0/1; ints and longs decimal or 0x hex, a minus allowed; floats as
+// strtof reads them; strings and buffers with the escapes \\ \n \t \r \xHH.
 int sim_set_text(Sim *sim, uint16_t id, const std::string &text, int notify = 1);
 int sim_get_text(Sim *sim, uint16_t id, std::string *text);
 
@@ -71,6 +75,8 @@ enum SimFaultKind {
     SIM_FAULT_NOTIFY_FIRST,   // `arg` notifications of `notify_id` before the answer
     SIM_FAULT_NO_ANSWER,      // swallow the request
 };
+// An error or swallowed request changes nothing; with the other kinds the
+// request takes effect and only its answer is spoilt.
 struct SimFault {
     SimFaultKind kind;
     uint16_t command = 0;
@@ -92,3 +98,5 @@ int sim_wait_clients(Sim *sim, int count, int timeout_ms);
 // "journal", "auth CODE LEVEL", "on-action ID ID VALUE", "restart"); the
 // answer text goes to *answer. Also used for configuration files.
 int sim_control(Sim *sim, const std::string &line, std::string *answer);
+// 1 once the control line "quit" has run.
+int sim_quit_requested(Sim *sim);

@@ -1,0 +1,8 @@
+// Built-in reactions of the stand-in: when a request names the trigger id (an
+// action, a keepalive or an accepted write), the value id is set to the value
+// text and notified. Add one line per reaction.
+#include "sim_state.h"
+
+const std::vector<SimBehaviourRule> SIM_DEFAULT_BEHAVIOUR = {
+    // {trigger id, value id, value text},
+};

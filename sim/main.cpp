@@ -1,0 +1,213 @@
+// centrald-sim: serves the frame protocol on a unix socket and takes control
+// lines on a second one; "centrald-sim ctl" sends one control line.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "sim.h"
+#include "unix_socket.h"
+
+namespace {
+
+constexpr size_t MAX_LINE = 1u << 20;
+constexpr int CONTROL_TIMEOUT_S = 5;
+
+int usage()
+{
+    fprintf(stderr,
+            "usage: centrald-sim --socket PATH [--control CTLPATH] [--config FILE]\n"
+            "       centrald-sim ctl CTLPATH LINE\n");
+    return 2;
+}
+
+size_t count_lines(const std::string &text)
+{
+    if (text.empty())
+        return 0;
+    size_t lines = 1;
+    for (char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+// The answer on the wire: "ok N" and N lines, or "error: MESSAGE".
+std::string wire_answer(int ok, const std::string &answer)
+{
+    if (!ok)
+        return "error: " + answer + "\n";
+    std::string text = "ok " + std::to_string(count_lines(answer)) + "\n";
+    return answer.empty() ? text : text + answer + "\n";
+}
+
+void serve_control_connection(Sim *sim, int fd)
+{
+    timeval timeout = {CONTROL_TIMEOUT_S, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    std::string pending;
+    char chunk[4096];
+    bool open = true;
+    while (open && !sim_quit_requested(sim)) {
+        ssize_t got = recv(fd, chunk, sizeof(chunk), 0);
+        if (got <= 0) {
+            open = false;
+            if (pending.empty())
+                break;
+            pending += '\n';  // a last line without its newline
+        } else {
+            pending.append(chunk, (size_t)got);
+        }
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos && !sim_quit_requested(sim)) {
+            std::string answer;
+            int ok = sim_control(sim, pending.substr(0, end), &answer);
+            pending.erase(0, end + 1);
+            std::string reply = wire_answer(ok, answer);
+            if (!send_all(fd, reply.data(), reply.size()))
+                open = false;
+        }
+        if (pending.size() > MAX_LINE) {
+            std::string reply = wire_answer(0, "line too long");
+            send_all(fd, reply.data(), reply.size());
+            break;
+        }
+    }
+    close(fd);
+}
+
+int apply_config(Sim *sim, const char *path)
+{
+    std::ifstream file(path);
+    if (!file) {
+        fprintf(stderr, "centrald-sim: cannot read config %s: %s\n", path, strerror(errno));
+        return 0;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); number++) {
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        std::string answer;
+        if (!sim_control(sim, line.substr(first), &answer)) {
+            fprintf(stderr, "centrald-sim: %s:%d: %s\n", path, number, answer.c_str());
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int run_server(const std::string &socket_path, std::string control_path, const char *config_path)
+{
+    if (control_path.empty())
+        control_path = socket_path + ".ctl";
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    // Blocked before any thread starts, so only the signalfd sees them.
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    int signal_fd = signalfd(-1, &signals, SFD_CLOEXEC);
+    if (signal_fd < 0) {
+        perror("centrald-sim: signalfd");
+        return 1;
+    }
+    Sim *sim = sim_start(socket_path.c_str());
+    if (!sim)
+        return 1;
+    if (config_path && !apply_config(sim, config_path)) {
+        sim_stop(sim);
+        return 1;
+    }
+    std::string error;
+    int control_fd = unix_listen(control_path, &error);
+    if (control_fd < 0) {
+        fprintf(stderr, "centrald-sim: %s\n", error.c_str());
+        sim_stop(sim);
+        return 1;
+    }
+    printf("centrald-sim: serving %s, control %s\n", socket_path.c_str(), control_path.c_str());
+    fflush(stdout);
+    pollfd fds[2] = {{signal_fd, POLLIN, 0}, {control_fd, POLLIN, 0}};
+    while (!sim_quit_requested(sim)) {
+        if (poll(fds, 2, -1) < 0 && errno != EINTR) {
+            perror("centrald-sim: poll");
+            break;
+        }
+        if (fds[0].revents)
+            break;
+        if (fds[1].revents) {
+            int fd = accept4(control_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0)
+                serve_control_connection(sim, fd);
+        }
+    }
+    close(control_fd);
+    unlink(control_path.c_str());
+    close(signal_fd);
+    sim_stop(sim);
+    return 0;
+}
+
+int run_ctl(const char *control_path, const char *line)
+{
+    std::string error;
+    int fd = unix_connect(control_path, &error);
+    if (fd < 0) {
+        fprintf(stderr, "centrald-sim: %s\n", error.c_str());
+        return 1;
+    }
+    std::string request = std::string(line) + "\n";
+    std::string reply;
+    char chunk[4096];
+    ssize_t got = 0;
+    if (send_all(fd, request.data(), request.size())) {
+        shutdown(fd, SHUT_WR);
+        while ((got = recv(fd, chunk, sizeof(chunk), 0)) > 0)
+            reply.append(chunk, (size_t)got);
+    }
+    close(fd);
+    size_t end = reply.find('\n');
+    if (end == std::string::npos) {
+        fprintf(stderr, "centrald-sim: no answer from %s\n", control_path);
+        return 1;
+    }
+    std::string status = reply.substr(0, end);
+    if (status.compare(0, 3, "ok ") != 0) {
+        fprintf(stderr, "centrald-sim: %s\n", status.c_str());
+        return 1;
+    }
+    fwrite(reply.data() + end + 1, 1, reply.size() - end - 1, stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && strcmp(argv[1], "ctl") == 0)
+        return argc == 4 ? run_ctl(argv[2], argv[3]) : usage();
+    std::string socket_path, control_path;
+    const char *config_path = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (i + 1 >= argc)
+            return usage();
+        std::string option = argv[i];
+        const char *value = argv[++i];
+        if (option == "--socket")
+            socket_path = value;
+        else if (option == "--control")
+            control_path = value;
+        else if (option == "--config")
+            config_path = value;
+        else
+            return usage();
+    }
+    if (socket_path.empty())
+        return usage();
+    return run_server(socket_path, control_path, config_path);
+}
