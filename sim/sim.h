@@ -100,3 +100,17 @@ int sim_wait_clients(Sim *sim, int count, int timeout_ms);
 int sim_control(Sim *sim, const std::string &line, std::string *answer);
 // 1 once the control line "quit" has run.
 int sim_quit_requested(Sim *sim);
+
+// centrald's shared child table: a 216-byte memfd of nine 24-byte slots
+// (u32 in use, i32 pid, 8 bytes of centrald's own, i64 heartbeat seconds),
+// inherited by the children centrald starts.
+struct SimChildTable;
+// A zero-filled table; size other than 216 makes a malformed one for tests.
+// The descriptor is inheritable (no close-on-exec). Null on failure.
+SimChildTable *sim_child_table_create(size_t size = 216);
+int sim_child_table_fd(const SimChildTable *table);
+// Marks slot (0..8) in use by pid, or free with in_use 0. 0 outside the table.
+int sim_child_table_set_slot(SimChildTable *table, int slot, int in_use, int32_t pid);
+// The heartbeat field of slot. 0 outside the table.
+int sim_child_table_heartbeat(const SimChildTable *table, int slot, int64_t *heartbeat);
+void sim_child_table_destroy(SimChildTable *table);

@@ -1,0 +1,23 @@
+#include "music_pattern.h"
+
+#include <regex.h>
+
+namespace {
+
+regex_t pattern;
+bool compiled = false;
+
+}  // namespace
+
+int music_pattern_compile(void)
+{
+    compiled = regcomp(&pattern, "^.*\\.(mp3|MP3)$", REG_EXTENDED | REG_NOSUB) == 0;
+    return compiled;
+}
+
+void music_pattern_free(void)
+{
+    if (compiled)
+        regfree(&pattern);
+    compiled = false;
+}

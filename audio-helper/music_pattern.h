@@ -1,0 +1,6 @@
+// The pattern that tells music files in the music and relax directories.
+#pragma once
+
+// Compiles the pattern; 0 on failure (logged by the caller).
+int music_pattern_compile(void);
+void music_pattern_free(void);

@@ -1,0 +1,159 @@
+#include "pulse_output.h"
+
+#include <pulse/pulseaudio.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+const char SYSTEM_SOCKET[] = "/run/pulse/native";
+
+pa_threaded_mainloop *loop = nullptr;
+pa_context *context = nullptr;  // kept once ready
+const char *sink_fragment = "";
+// Written on the loop thread by the sink choice, read under the loop lock.
+int32_t sink_index = -1;
+int32_t sink_channels = -1;
+
+void set_done(pa_context *c, int success, void *)
+{
+    if (!success)
+        syslog(LOG_ERR, "Failed to set default source: %s", pa_strerror(pa_context_errno(c)));
+}
+
+void unref_operation(pa_operation *operation)
+{
+    if (operation != nullptr)
+        pa_operation_unref(operation);
+}
+
+void choose_sink(pa_context *c, const pa_sink_info *info, int eol, void *)
+{
+    if (eol != 0) {
+        pa_threaded_mainloop_signal(loop, 0);
+        return;
+    }
+    if (info == nullptr || sink_index >= 0)
+        return;
+    for (uint32_t i = 0; i < info->n_ports; ++i) {
+        const pa_sink_port_info *port = info->ports[i];
+        if (strstr(port->name, "analog-output") != nullptr && strstr(info->name, sink_fragment) != nullptr) {
+            sink_index = static_cast<int32_t>(info->index);
+            sink_channels = info->channel_map.channels;
+            syslog(LOG_DEBUG, "selected audio output %s, port %s, channels %d", info->name, port->name,
+                   sink_channels);
+            unref_operation(pa_context_set_default_sink(c, info->name, set_done, nullptr));
+            unref_operation(pa_context_set_sink_port_by_index(c, info->index, port->name, set_done, nullptr));
+            return;
+        }
+        syslog(LOG_DEBUG, "Not using pulse audio sink %s, port %s", info->name, port->name);
+    }
+}
+
+void state_changed(pa_context *c, void *)
+{
+    switch (pa_context_get_state(c)) {
+    case PA_CONTEXT_READY:
+        context = c;
+        syslog(LOG_INFO, "Pulse context created successfully");
+        unref_operation(pa_context_get_sink_info_list(c, choose_sink, nullptr));
+        pa_threaded_mainloop_signal(loop, 0);
+        break;
+    case PA_CONTEXT_FAILED:
+        syslog(LOG_ERR, "pulseaudio context creation failed: %s", pa_strerror(pa_context_errno(c)));
+        pa_threaded_mainloop_signal(loop, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void mute_done(pa_context *, int, void *)
+{
+    pa_threaded_mainloop_signal(loop, 0);
+}
+
+// Waits with the loop locked until operation has finished, then drops it.
+void wait_operation(pa_operation *operation)
+{
+    if (operation == nullptr)
+        return;
+    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(loop);
+    pa_operation_unref(operation);
+}
+
+}  // namespace
+
+int pulse_open(const char *output_name)
+{
+    sink_fragment = output_name;
+    loop = pa_threaded_mainloop_new();
+    if (loop == nullptr) {
+        syslog(LOG_ERR, "Error creating pulse threaded mainloop");
+        return 0;
+    }
+    if (pa_threaded_mainloop_start(loop) < 0) {
+        syslog(LOG_ERR, "Error starting pulse threaded mainloop");
+        return 0;
+    }
+    syslog(LOG_INFO, "pulseaudio mainloop created + started");
+
+    pa_threaded_mainloop_lock(loop);
+    pa_context *c = pa_context_new(pa_threaded_mainloop_get_api(loop), "Vyr Lumevra Audio");
+    if (c == nullptr) {
+        syslog(LOG_ERR, "Error creating pulse context");
+        pa_threaded_mainloop_unlock(loop);
+        return 0;
+    }
+    pa_context_set_state_callback(c, state_changed, nullptr);
+    bool system = access(SYSTEM_SOCKET, R_OK | W_OK) == 0;
+    if (pa_context_connect(c, system ? "unix:/run/pulse/native" : nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        syslog(LOG_ERR, system ? "Error connecting to system pulse context: %s" : "Error connecting pulse context: %s",
+               pa_strerror(pa_context_errno(c)));
+        pa_threaded_mainloop_unlock(loop);
+        return 0;
+    }
+    for (;;) {
+        pa_context_state_t state = pa_context_get_state(c);
+        if (state == PA_CONTEXT_READY)
+            break;
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            syslog(LOG_ERR, "pulseaudio context creation failed: %s", pa_strerror(pa_context_errno(c)));
+            pa_threaded_mainloop_unlock(loop);
+            return 0;
+        }
+        pa_threaded_mainloop_wait(loop);
+    }
+    pa_threaded_mainloop_unlock(loop);
+    return 1;
+}
+
+void sink_set_mute(int on)
+{
+    if (loop == nullptr || context == nullptr)
+        return;
+    pa_threaded_mainloop_lock(loop);
+    if (sink_index >= 0)
+        wait_operation(pa_context_set_sink_mute_by_index(context, static_cast<uint32_t>(sink_index), on,
+                                                         mute_done, nullptr));
+    pa_threaded_mainloop_unlock(loop);
+}
+
+void pulse_release(void)
+{
+    if (context != nullptr) {
+        pa_threaded_mainloop_lock(loop);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+        pa_threaded_mainloop_unlock(loop);
+    }
+    if (loop != nullptr) {
+        pa_threaded_mainloop_stop(loop);
+        pa_threaded_mainloop_free(loop);
+        loop = nullptr;
+    }
+}

@@ -1,0 +1,11 @@
+// PulseAudio output: the threaded main loop, the context and the chosen sink.
+#pragma once
+
+// Connects to the server (the system socket when usable, else the default
+// one) and waits until the context is ready; the sink whose name contains
+// output_name is chosen in the background. 0 on failure (logged).
+int pulse_open(const char *output_name);
+// Mutes or unmutes the chosen sink and waits; nothing without one.
+void sink_set_mute(int on);
+// Disconnects the context and stops and frees the loop.
+void pulse_release(void);
