@@ -5,4 +5,11 @@
 
 const std::vector<SimBehaviourRule> SIM_DEFAULT_BEHAVIOUR = {
     // {trigger id, value id, value text},
+    // A display's report of user activity ends every kind of inactivity.
+    {SV_INNER_LAST_ACTIVITY, SV_USER_INACTIVE_VIDEO, "0"},
+    {SV_INNER_LAST_ACTIVITY, SV_USER_INACTIVE_VALUE, "0"},
+    {SV_INNER_LAST_ACTIVITY, SV_USER_INACTIVE_SM, "0"},
+    {SV_OUTER_LAST_ACTIVITY, SV_USER_INACTIVE_VIDEO, "0"},
+    {SV_OUTER_LAST_ACTIVITY, SV_USER_INACTIVE_VALUE, "0"},
+    {SV_OUTER_LAST_ACTIVITY, SV_USER_INACTIVE_SM, "0"},
 };

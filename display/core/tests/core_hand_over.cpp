@@ -1,0 +1,108 @@
+// Values read off the GUI thread reach QML on the GUI thread, in read order.
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtTest>
+#include <thread>
+
+#include "client.h"
+#include "configmenueventhandler.h"
+#include "coretest.h"
+
+namespace {
+
+const char *const RECORDER_QML = R"(
+import QtQml 2.15
+QtObject {
+    property var seen: []
+    property Connections connections: Connections {
+        target: configMenuHandler
+        function onMainPanelActiveChanged(panel) { seen.push(panel) }
+    }
+}
+)";
+
+}  // namespace
+
+class HandOverTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 0, 0); }
+    void readOrderIsKept();
+    void guiThreadReadWaitsBehindQueued();
+
+private:
+    // Reads 386 on another thread once for each value, as the refresh thread does.
+    void readOnOtherThread(ConfigMenuEventHandler &handler, const QList<uint> &values);
+    QVariantList seen() const { return m_recorder->property("seen").toList(); }
+    void record(ConfigMenuEventHandler &handler);
+
+    StandIn m_standIn;
+    QQmlEngine m_engine;
+    QScopedPointer<QObject> m_recorder;
+    QVector<QThread *> m_emittingThreads;
+};
+
+void HandOverTest::readOnOtherThread(ConfigMenuEventHandler &handler, const QList<uint> &values)
+{
+    std::thread reader([&]() {
+        for (uint value : values) {
+            sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, value, 0);
+            handler.refresh(SV_MAIN_PANEL_ACTIVE);
+        }
+    });
+    reader.join();
+}
+
+void HandOverTest::record(ConfigMenuEventHandler &handler)
+{
+    m_engine.rootContext()->setContextProperty(QStringLiteral("configMenuHandler"), &handler);
+    QQmlComponent component(&m_engine);
+    component.setData(RECORDER_QML, QUrl());
+    m_recorder.reset(component.create());
+    QVERIFY2(m_recorder, qPrintable(component.errorString()));
+    m_emittingThreads.clear();
+    connect(&handler, &ConfigMenuEventHandler::mainPanelActiveChanged, this,
+            [this]() { m_emittingThreads.append(QThread::currentThread()); }, Qt::DirectConnection);
+}
+
+void HandOverTest::readOrderIsKept()
+{
+    ConfigMenuEventHandler handler(*Configuration::find(APPLICATION_INNEN));
+    record(handler);
+    QList<uint> values;
+    QVariantList expected;
+    for (uint value = 1; value <= 200; value++) {
+        values << value % 13;
+        expected << value % 13;
+    }
+    readOnOtherThread(handler, values);
+    // Nothing is stored before the GUI thread runs its events.
+    QCOMPARE(handler.mainPanelActive(), 0u);
+    QTRY_COMPARE(seen().size(), expected.size());
+    QCOMPARE(seen(), expected);
+    QCOMPARE(handler.mainPanelActive(), values.last());
+    for (QThread *thread : qAsConst(m_emittingThreads))
+        QCOMPARE(thread, QThread::currentThread());
+}
+
+void HandOverTest::guiThreadReadWaitsBehindQueued()
+{
+    ConfigMenuEventHandler handler(*Configuration::find(APPLICATION_AUSSEN));
+    record(handler);
+    readOnOtherThread(handler, {5, 7});
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 9, 0);
+    handler.refresh(SV_MAIN_PANEL_ACTIVE);
+    QCOMPARE(handler.mainPanelActive(), 0u);
+    QTRY_COMPARE(seen(), (QVariantList{5, 7, 9}));
+    // With nothing queued a read on the GUI thread is applied at once.
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 10, 0);
+    handler.refresh(SV_MAIN_PANEL_ACTIVE);
+    QCOMPARE(handler.mainPanelActive(), 10u);
+    QCOMPARE(seen(), (QVariantList{5, 7, 9, 10}));
+}
+
+QTEST_MAIN(HandOverTest)
+#include "core_hand_over.moc"

@@ -1,0 +1,45 @@
+// What the core tests share: a daemon stand-in on a socket of their own and
+// capture of what the program writes to stderr or stdout.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <unistd.h>
+#include <vector>
+
+#include "sim.h"
+
+class StandIn
+{
+public:
+    // Starts the stand-in on a fresh path and points VYR_SOCKPATH at it.
+    StandIn();
+    ~StandIn();
+
+    Sim *sim() const { return m_sim; }
+    void stop();
+    // A new stand-in on the same path, like a restart of centrald.
+    void restart();
+    // The journal entries with this command (and id, unless -1).
+    std::vector<SimRequest> requests(uint16_t command, int id = -1) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    Sim *m_sim = nullptr;
+};
+
+// Sends what the process writes to fd into a file while it lives.
+class OutputCapture
+{
+public:
+    explicit OutputCapture(int fd);
+    ~OutputCapture();
+    QString text() const;
+
+private:
+    int m_fd;
+    int m_saved;
+    QTemporaryDir m_dir;
+    QString m_path;
+};
