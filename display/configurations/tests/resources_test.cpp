@@ -1,0 +1,109 @@
+// What one configuration's bundle carries, looked at from a program that
+// links it and registers nothing itself. Built once per configuration with
+// CABIN_ROOT_DOCUMENT naming its root document.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include "display_process.h"
+#include "startup.h"
+
+namespace {
+
+// The first test of the program: nothing of ours has run yet.
+TEST(Bundle, RootDocumentIsThereBeforeAnyCodeRuns)
+{
+    EXPECT_TRUE(QFile::exists(QStringLiteral(CABIN_ROOT_DOCUMENT)));
+}
+
+QStringList bundledDocuments()
+{
+    QStringList documents;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        documents << it.next();
+    return documents;
+}
+
+// Every resource a document names, as a path in the resource tree: "qrc:/"
+// urls and quoted relative paths of the kinds the pages use.
+QStringList namedResources(const QString &document)
+{
+    QFile file(document);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable ") + document};
+    static const QRegularExpression literal(
+        QStringLiteral(R"re("((?:qrc:/)?[\w./-]+\.(?:qml|js|svg|png|jpg|ttf|qm))")re"));
+    QStringList paths;
+    auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
+    while (matches.hasNext()) {
+        QString path = matches.next().captured(1);
+        if (path.startsWith(QLatin1String("qrc:/")))
+            path.remove(0, 3);
+        else if (!path.startsWith(QLatin1Char('/')))
+            path.prepend(QStringLiteral(":/"));
+        else
+            continue;
+        paths << path;
+    }
+    return paths;
+}
+
+TEST(Bundle, EveryResourceADocumentNamesIsInTheBundle)
+{
+    const QStringList documents = bundledDocuments();
+    ASSERT_TRUE(documents.contains(QStringLiteral(CABIN_ROOT_DOCUMENT)));
+    for (const QString &document : documents) {
+        for (const QString &path : namedResources(document))
+            EXPECT_TRUE(QFile::exists(path)) << qPrintable(document) << " names " << qPrintable(path);
+    }
+}
+
+TEST(Bundle, CataloguesTranslateHandlerTexts)
+{
+    struct Catalogue {
+        const char *path;
+        const char *translation;
+    };
+    const Catalogue catalogues[] = {
+        {":/i18n/Korvel_de.qm", "Fehler beim Setzen des Servicemenü-Zustands"},
+        {":/i18n/Korvel_en.qm", "Failed to set servicemenu state"},
+    };
+    for (const Catalogue &c : catalogues) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString::fromUtf8(c.path))) << c.path;
+        EXPECT_EQ(translator.translate("ConfigMenuEventHandler", "Failed to set servicemenu state"),
+                  QString::fromUtf8(c.translation))
+            << c.path;
+    }
+}
+
+TEST(Bundle, PagesAskingForTheirFaceGetTheEmbeddedFont)
+{
+    XServer x(1280, 800);
+    ASSERT_TRUE(x.running());
+    qputenv("DISPLAY", x.display().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int argc = 1;
+    char name[] = "resources_test";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
+    ASSERT_NE(id, -1);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    ASSERT_EQ(families, QStringList{QStringLiteral("League Spartan")});
+
+    installPageFont();
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Futura Bk BT"))).family(), families.first());
+}
+
+}  // namespace

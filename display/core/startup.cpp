@@ -1,0 +1,103 @@
+#include "startup.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QSurfaceFormat>
+#include <QUrl>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
+#include "configmenueventhandler.h"
+#include "configuration.h"
+#include "eventhandlermanager.h"
+#include "plainactivityfilter.h"
+
+void reapChildren(int)
+{
+    const int savedErrno = errno;
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    errno = savedErrno;
+}
+
+void installPageFont()
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
+    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(id));
+}
+
+void clockThread()
+{
+    for (;;) {
+        // The date/time handler's refresh(1) belongs here, once per tick.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
+namespace {
+
+void installSignalHandlers()
+{
+    signal(SIGPIPE, SIG_IGN);
+    struct sigaction action = {};
+    action.sa_handler = reapChildren;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &action, nullptr);
+}
+
+void hidePointer()
+{
+    const QCursor blank(Qt::BlankCursor);
+    QGuiApplication::setOverrideCursor(blank);
+    QGuiApplication::changeOverrideCursor(blank);
+}
+
+}  // namespace
+
+int runDisplay(int argc, char **argv)
+{
+    const Configuration &configuration = Configuration::current();
+
+    installSignalHandlers();
+    if (configuration.virtualKeyboard)
+        qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication app(argc, argv);
+    hidePointer();
+    const QString name = QString::fromUtf8(configuration.applicationName);
+    QGuiApplication::setApplicationName(name);
+    QGuiApplication::setApplicationDisplayName(name);
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSamples(8);
+    QSurfaceFormat::setDefaultFormat(format);
+    installPageFont();
+
+    QQmlApplicationEngine engine;
+    EventHandlerManager &manager = EventHandlerManager::instance();
+    manager.registerContextProperties(engine);
+
+    const QUrl root(QString::fromUtf8(configuration.rootDocument));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [root](QObject *object, const QUrl &url) {
+            if (!object && url == root)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    engine.load(root);
+
+    manager.connectHandlers(app, engine);
+    app.installEventFilter(&PlainActivityFilter::instance());
+    ConfigMenuEventHandler::instance().setActive(false);
+    std::thread(clockThread).detach();
+
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The display's only window: fixed size, black, with the faces every page
+// uses and the keepalive that tells centrald this display is alive.
+Window {
+    id: window
+
+    property int keepaliveInterval: 1000
+
+    maximumWidth: width
+    maximumHeight: height
+    visible: true
+    color: "#000000"
+
+    FontLoader {
+        source: "qrc:/FuturaBook.ttf"
+    }
+    FontLoader {
+        source: "file:///usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    }
+
+    Timer {
+        interval: window.keepaliveInterval
+        running: true
+        repeat: true
+        onTriggered: plainActivityFilter.sendFrontendKeepalive()
+    }
+}
