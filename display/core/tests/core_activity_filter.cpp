@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTouchEvent>
 #include <QtTest>
+#include <memory>
 
 #include "client.h"
 #include "coretest.h"
@@ -28,6 +29,23 @@ void press(QObject *target)
 {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(4, 4), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
+}
+
+// The stand-in runs its reactions to a request after answering it, before it
+// reads the next request of the same connection: an answer to a later request
+// shows that the reactions to the earlier ones are done.
+void syncWithStandIn()
+{
+    uint32_t language;
+    client_get_int(SV_LANGUAGE, &language);
+}
+
+// A filter on the test clock, with the reactions to its start report done.
+std::unique_ptr<PlainActivityFilter> newFilter(uint32_t application)
+{
+    auto filter = std::make_unique<PlainActivityFilter>(configuration(application), testClock);
+    syncWithStandIn();
+    return filter;
 }
 
 void touch(QObject *target)
@@ -57,7 +75,7 @@ private slots:
     void keepalive();
 
 private:
-    // The stand-in clears the flags after it has answered a report.
+    // All three flags read false in the stand-in.
     bool flagsCleared() const;
     // Writes of the last activity: their values in order.
     QStringList reports(uint16_t id) const;
@@ -97,12 +115,12 @@ QStringList ActivityFilterTest::reports(uint16_t id) const
 
 void ActivityFilterTest::startReportsOnce()
 {
-    PlainActivityFilter filter(configuration(APPLICATION_AUSSEN), testClock);
+    auto filter = newFilter(APPLICATION_AUSSEN);
     QCOMPARE(reports(SV_OUTER_LAST_ACTIVITY), QStringList{"1000"});
     // The flags are not read at start.
-    QCOMPARE(sim_journal(m_standIn.sim()).size(), size_t(1));
-    auto *generalTab = filter.findChild<QTimer *>(QStringLiteral("generalTabTimer"));
-    auto *report = filter.findChild<QTimer *>(QStringLiteral("reportTimer"));
+    QCOMPARE(m_standIn.requests(IPC_CMD_GET_BOOL).size(), size_t(0));
+    auto *generalTab = filter->findChild<QTimer *>(QStringLiteral("generalTabTimer"));
+    auto *report = filter->findChild<QTimer *>(QStringLiteral("reportTimer"));
     QVERIFY(generalTab->isActive());
     QVERIFY(generalTab->isSingleShot());
     QCOMPARE(generalTab->interval(), 10000);
@@ -133,13 +151,13 @@ void ActivityFilterTest::reportTiming()
     QFETCH(int, flag);
     QFETCH(bool, touchEvent);
     QFETCH(bool, atOnce);
-    PlainActivityFilter filter(configuration(APPLICATION_INNEN), testClock);
-    qApp->installEventFilter(&filter);
+    auto filter = newFilter(APPLICATION_INNEN);
+    qApp->installEventFilter(filter.get());
     if (flag) {
         sim_set_bool(m_standIn.sim(), flag, true, 0);
-        filter.refresh(flag);
+        filter->refresh(flag);
     }
-    auto *report = filter.findChild<QTimer *>(QStringLiteral("reportTimer"));
+    auto *report = filter->findChild<QTimer *>(QStringLiteral("reportTimer"));
     sim_journal_clear(m_standIn.sim());
 
     testNow += seconds;
@@ -147,20 +165,21 @@ void ActivityFilterTest::reportTiming()
     const QString now = QString::number(testNow);
     QCOMPARE(reports(SV_INNER_LAST_ACTIVITY), atOnce ? QStringList{now} : QStringList());
     QCOMPARE(report->isActive(), !atOnce);
-    QTRY_VERIFY(flagsCleared());
+    syncWithStandIn();
+    QVERIFY(flagsCleared());
     if (!atOnce) {
         QCOMPARE(report->interval(), 10000);
         testNow += 10;
-        filter.timeout_timer();
+        filter->timeout_timer();
         QCOMPARE(reports(SV_INNER_LAST_ACTIVITY), QStringList{now});
     }
 }
 
 void ActivityFilterTest::burstIsReportedAfterLastPress()
 {
-    PlainActivityFilter filter(configuration(APPLICATION_INNEN), testClock);
-    qApp->installEventFilter(&filter);
-    auto *report = filter.findChild<QTimer *>(QStringLiteral("reportTimer"));
+    auto filter = newFilter(APPLICATION_INNEN);
+    qApp->installEventFilter(filter.get());
+    auto *report = filter->findChild<QTimer *>(QStringLiteral("reportTimer"));
     sim_journal_clear(m_standIn.sim());
 
     testNow = 1005;
@@ -172,7 +191,7 @@ void ActivityFilterTest::burstIsReportedAfterLastPress()
     QVERIFY(report->isActive());
     QCOMPARE(reports(SV_INNER_LAST_ACTIVITY), QStringList());
     testNow = 1018;
-    filter.timeout_timer();
+    filter->timeout_timer();
     QCOMPARE(reports(SV_INNER_LAST_ACTIVITY), QStringList{"1008"});
 
     // The report at 1018 is the new reference: 1028 is 10 s later, 1029 is 11.
@@ -187,11 +206,11 @@ void ActivityFilterTest::burstIsReportedAfterLastPress()
 
 void ActivityFilterTest::generalTab()
 {
-    PlainActivityFilter filter(configuration(APPLICATION_INNEN), testClock);
-    qApp->installEventFilter(&filter);
-    QSignalSpy spy(&filter, &PlainActivityFilter::inactiveGeneralTab);
-    auto *generalTab = filter.findChild<QTimer *>(QStringLiteral("generalTabTimer"));
-    filter.timeout_general_tab();
+    auto filter = newFilter(APPLICATION_INNEN);
+    qApp->installEventFilter(filter.get());
+    QSignalSpy spy(filter.get(), &PlainActivityFilter::inactiveGeneralTab);
+    auto *generalTab = filter->findChild<QTimer *>(QStringLiteral("generalTabTimer"));
+    filter->timeout_general_tab();
     QCOMPARE(spy.count(), 1);
     generalTab->stop();
     touch(&m_target);
@@ -215,10 +234,10 @@ void ActivityFilterTest::otherEventsCountNothing_data()
 void ActivityFilterTest::otherEventsCountNothing()
 {
     QFETCH(int, type);
-    PlainActivityFilter filter(configuration(APPLICATION_AUSSEN), testClock);
-    qApp->installEventFilter(&filter);
-    auto *generalTab = filter.findChild<QTimer *>(QStringLiteral("generalTabTimer"));
-    auto *report = filter.findChild<QTimer *>(QStringLiteral("reportTimer"));
+    auto filter = newFilter(APPLICATION_AUSSEN);
+    qApp->installEventFilter(filter.get());
+    auto *generalTab = filter->findChild<QTimer *>(QStringLiteral("generalTabTimer"));
+    auto *report = filter->findChild<QTimer *>(QStringLiteral("reportTimer"));
     generalTab->stop();
     sim_journal_clear(m_standIn.sim());
     testNow += 60;
@@ -231,46 +250,47 @@ void ActivityFilterTest::otherEventsCountNothing()
 
 void ActivityFilterTest::flagsFromCentrald()
 {
-    PlainActivityFilter filter(configuration(APPLICATION_AUSSEN), testClock);
-    QSignalSpy vid(&filter, &PlainActivityFilter::inactiveVidChanged);
-    QSignalSpy val(&filter, &PlainActivityFilter::inactiveValChanged);
-    QSignalSpy sm(&filter, &PlainActivityFilter::inactiveSmChanged);
+    auto filter = newFilter(APPLICATION_AUSSEN);
+    QSignalSpy vid(filter.get(), &PlainActivityFilter::inactiveVidChanged);
+    QSignalSpy val(filter.get(), &PlainActivityFilter::inactiveValChanged);
+    QSignalSpy sm(filter.get(), &PlainActivityFilter::inactiveSmChanged);
     sim_set_bool(m_standIn.sim(), SV_USER_INACTIVE_VALUE, true, 0);
-    filter.refresh(SV_USER_INACTIVE_VALUE);
+    filter->refresh(SV_USER_INACTIVE_VALUE);
     QCOMPARE(val.count(), 1);
     QCOMPARE(vid.count() + sm.count(), 0);
-    QVERIFY(filter.inactiveVal());
-    filter.refresh(0);
+    QVERIFY(filter->inactiveVal());
+    filter->refresh(0);
     QCOMPARE(vid.count(), 1);
     QCOMPARE(val.count(), 2);
     QCOMPARE(sm.count(), 1);
 
     sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_GET_BOOL, -1, -1});
     OutputCapture capture(STDERR_FILENO);
-    filter.refresh(0);
+    filter->refresh(0);
     QCOMPARE(capture.text(), QStringLiteral("Failed to get user inactive video\n"
                                            "Failed to get user inactive value\n"
                                            "Failed to get user inactive sm\n"));
-    QVERIFY(filter.inactiveVal());
+    QVERIFY(filter->inactiveVal());
     sim_clear_faults(m_standIn.sim());
 }
 
 void ActivityFilterTest::reportClearsInactivityFlags()
 {
-    PlainActivityFilter filter(configuration(APPLICATION_T73AUSSEN), testClock);
-    qApp->installEventFilter(&filter);
+    auto filter = newFilter(APPLICATION_T73AUSSEN);
+    qApp->installEventFilter(filter.get());
     for (uint16_t id : {SV_USER_INACTIVE_VIDEO, SV_USER_INACTIVE_VALUE, SV_USER_INACTIVE_SM})
         sim_set_bool(m_standIn.sim(), id, true, 0);
-    filter.refresh(0);
-    QVERIFY(filter.inactiveVid() && filter.inactiveVal() && filter.inactiveSm());
+    filter->refresh(0);
+    QVERIFY(filter->inactiveVid() && filter->inactiveVal() && filter->inactiveSm());
     sim_journal_clear(m_standIn.sim());
 
     press(&m_target);
     QCOMPARE(reports(SV_OUTER_LAST_ACTIVITY), QStringList{"1000"});
     // The stand-in, like centrald, takes the report as the end of inactivity.
-    QTRY_VERIFY(flagsCleared());
-    filter.refresh(0);
-    QVERIFY(!filter.inactiveVid() && !filter.inactiveVal() && !filter.inactiveSm());
+    syncWithStandIn();
+    QVERIFY(flagsCleared());
+    filter->refresh(0);
+    QVERIFY(!filter->inactiveVid() && !filter->inactiveVal() && !filter->inactiveSm());
     press(&m_target);
     QCOMPARE(reports(SV_OUTER_LAST_ACTIVITY), QStringList{"1000"});
 }
@@ -291,9 +311,9 @@ void ActivityFilterTest::keepalive()
     QFETCH(uint, application);
     QFETCH(int, id);
     QFETCH(QString, timeout);
-    PlainActivityFilter filter(configuration(application), testClock);
+    auto filter = newFilter(application);
     sim_journal_clear(m_standIn.sim());
-    QVERIFY(QMetaObject::invokeMethod(&filter, "sendFrontendKeepalive"));
+    QVERIFY(QMetaObject::invokeMethod(filter.get(), "sendFrontendKeepalive"));
     const std::vector<SimRequest> journal = sim_journal(m_standIn.sim());
     QCOMPARE(journal.size(), size_t(1));
     QCOMPARE(int(journal[0].command), int(IPC_CMD_KEEPALIVE));

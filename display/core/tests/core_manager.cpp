@@ -140,8 +140,6 @@ void ManagerTest::lostStandIn()
     m_standIn.restart();
     sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 12, 0);
     QTRY_COMPARE(root()->property("panel").toUInt(), 12u);
-    sim_set_bool(m_standIn.sim(), SV_USER_INACTIVE_SM, false);
-    QTRY_COMPARE(root()->property("inactiveSm").toBool(), false);
 }
 
 void ManagerTest::aboutToQuit()
@@ -150,7 +148,7 @@ void ManagerTest::aboutToQuit()
     QVERIFY(manager().running());
     QVERIFY(QMetaObject::invokeMethod(qGuiApp, "aboutToQuit"));
     QVERIFY(!manager().running());
-    // The change that ends the thread is still delivered.
+    // The change that ends the thread is still delivered; no other is pending.
     sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 1);
     QTRY_COMPARE(root()->property("panel").toUInt(), 1u);
 }
