@@ -66,10 +66,19 @@ TEST_F(Connection, WaiterSeesTheRestartAndReconnects)
     uint32_t id = 0;
     EXPECT_EQ(client_get_next_changed(&id, 0), 0);
     ASSERT_EQ(sim_wait_clients(sim, 1, 5000), 1);
-    std::thread waiter([&] { EXPECT_EQ(client_get_next_changed(&id, -1), -1); });
-    sim_drop_connections(sim);
+    std::atomic<bool> done{false};
+    std::thread waiter([&] {
+        EXPECT_EQ(client_get_next_changed(&id, -1), -1);
+        done = true;
+    });
+    // A waiter that had not reached its wait yet reconnects; drop it again.
+    while (!done) {
+        sim_drop_connections(sim);
+        usleep(10000);
+    }
     waiter.join();
     EXPECT_EQ(client_get_next_changed(&id, 0), 0);
+    ASSERT_EQ(sim_wait_clients(sim, 1, 5000), 1);
     sim_set_bool(sim, SV_ERROR_ACTIVE, true);
     EXPECT_EQ(client_get_next_changed(&id, 5000), 1);
     EXPECT_EQ(id, (uint32_t)SV_ERROR_ACTIVE);
