@@ -188,6 +188,7 @@ TEST_F(Wire, SwallowedRequestAndHalfAnswer)
 TEST_F(Wire, DelayedAnswerBlocksNoOtherClient)
 {
     RawClient slow(path), quick(path);
+    EXPECT_EQ(ask(slow, IPC_CMD_DISABLE_CHANGE_TRACKING, 0).code, 0x1060);  // so only the answer can come
     std::string answer;
     ASSERT_EQ(sim_control(sim, "fail delay command=20", &answer), 1);
     ASSERT_TRUE(slow.send(IPC_CMD_GET_INT, SV_LANGUAGE));
