@@ -22,6 +22,26 @@ QtObject {
 }
 )";
 
+// Shows the panel id only when it changed, as list and text values do.
+class OnChangeHandler : public AbstractEventHandler
+{
+    Q_OBJECT
+
+public:
+    OnChangeHandler() : AbstractEventHandler(QStringLiteral("onChangeHandler")) {}
+    void refresh(uint32_t stateval_id) override
+    {
+        refreshValue(stateval_id, SV_MAIN_PANEL_ACTIVE, &OnChangeHandler::m_panel, &OnChangeHandler::panelChanged,
+                     "Failed to get panel\n", Emit::OnChange);
+    }
+
+signals:
+    void panelChanged(uint panel);
+
+private:
+    uint32_t m_panel = 0;
+};
+
 }  // namespace
 
 class HandOverTest : public QObject
@@ -32,10 +52,11 @@ private slots:
     void init() { sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 0, 0); }
     void readOrderIsKept();
     void guiThreadReadWaitsBehindQueued();
+    void changeIsComparedWhereStored();
 
 private:
     // Reads 386 on another thread once for each value, as the refresh thread does.
-    void readOnOtherThread(ConfigMenuEventHandler &handler, const QList<uint> &values);
+    void readOnOtherThread(AbstractEventHandler &handler, const QList<uint> &values);
     QVariantList seen() const { return m_recorder->property("seen").toList(); }
     void record(ConfigMenuEventHandler &handler);
 
@@ -45,7 +66,7 @@ private:
     QVector<QThread *> m_emittingThreads;
 };
 
-void HandOverTest::readOnOtherThread(ConfigMenuEventHandler &handler, const QList<uint> &values)
+void HandOverTest::readOnOtherThread(AbstractEventHandler &handler, const QList<uint> &values)
 {
     std::thread reader([&]() {
         for (uint value : values) {
@@ -102,6 +123,21 @@ void HandOverTest::guiThreadReadWaitsBehindQueued()
     handler.refresh(SV_MAIN_PANEL_ACTIVE);
     QCOMPARE(handler.mainPanelActive(), 10u);
     QCOMPARE(seen(), (QVariantList{5, 7, 9, 10}));
+}
+
+void HandOverTest::changeIsComparedWhereStored()
+{
+    OnChangeHandler handler;
+    QSignalSpy spy(&handler, &OnChangeHandler::panelChanged);
+    // Both reads of 5 are queued before either is stored: only the GUI
+    // thread, storing them, can tell that the second one is no change.
+    readOnOtherThread(handler, {5, 5, 7, 7, 0, 0});
+    QTRY_COMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 5u);
+    QCOMPARE(spy.at(1).at(0).toUInt(), 7u);
+    QCOMPARE(spy.at(2).at(0).toUInt(), 0u);
+    QTest::qWait(0);
+    QCOMPARE(spy.count(), 3);
 }
 
 QTEST_MAIN(HandOverTest)
