@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -81,9 +82,13 @@ protected:
     void start(const std::string &config)
     {
         std::ofstream(config_path) << config;
+        start_with(config_path);
+    }
+    void start_with(const std::string &config_file)
+    {
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
-        server = spawn({"--socket", socket, "--config", config_path}, pipe_fds[1], dir.path("server.err"));
+        server = spawn({"--socket", socket, "--config", config_file}, pipe_fds[1], dir.path("server.err"));
         close(pipe_fds[1]);
         std::string line;
         char c;
@@ -91,7 +96,7 @@ protected:
             line += c;
         close(pipe_fds[0]);
         ASSERT_EQ(line, "centrald-sim: serving " + socket + ", control " + socket + ".ctl")
-            << read_file(dir.path("server.err"));
+            << config_file << ": " << read_file(dir.path("server.err"));
         setenv("VYR_SOCKPATH", socket.c_str(), 1);
     }
     int stop(int signal_number)
@@ -190,6 +195,25 @@ TEST_F(Executable, BadLinesAreReportedOnTheChannelAndInTheConfig)
     Outcome absent = ctl("get 225");
     EXPECT_EQ(absent.status, 1);
     EXPECT_NE(absent.err.find("cannot connect"), std::string::npos) << absent.err;
+}
+
+// The cabins that scripts start the stand-in with.
+TEST_F(Executable, EveryCabinConfigurationStarts)
+{
+    DIR *cabins = opendir(CABINS_DIR);
+    ASSERT_NE(cabins, nullptr);
+    std::vector<std::string> files;
+    while (dirent *entry = readdir(cabins)) {
+        std::string name = entry->d_name;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".conf") == 0)
+            files.push_back(std::string(CABINS_DIR) + "/" + name);
+    }
+    closedir(cabins);
+    for (const std::string &file : files) {
+        start_with(file);
+        EXPECT_EQ(stop(SIGINT), 0) << file;
+        EXPECT_FALSE(exists(socket)) << file;
+    }
 }
 
 }  // namespace
