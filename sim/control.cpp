@@ -1,6 +1,9 @@
 // The control line language of the stand-in, shared by its control channel
 // and its configuration files.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 
 #include "sim_state.h"
 
@@ -52,6 +55,21 @@ int take_id(Line *line, const StatevalInfo **info, std::string *answer)
     return *info ? 1 : fail(answer, "unknown id: " + word);
 }
 
+// A catalogue name or any 16-bit number: faults and notifications may name
+// ids the catalogue does not know.
+int any_id(const std::string &word, uint16_t *id)
+{
+    const StatevalInfo *info = sim_find_stateval(word);
+    uint64_t number;
+    if (info)
+        *id = info->id;
+    else if (sim_parse_number(word, 0, UINT16_MAX, &number))
+        *id = (uint16_t)number;
+    else
+        return 0;
+    return 1;
+}
+
 int take_value_id(Line *line, const StatevalInfo **info, std::string *answer)
 {
     if (!take_id(line, info, answer))
@@ -89,17 +107,13 @@ int run_get(Sim *sim, Line *line, std::string *answer)
 
 int run_notify(Sim *sim, Line *line, std::string *answer)
 {
-    // Any number, also one the catalogue does not know.
     std::string word = line->word();
-    uint64_t id;
-    const StatevalInfo *info = sim_find_stateval(word);
-    if (info)
-        id = info->id;
-    else if (!sim_parse_number(word, 0, UINT16_MAX, &id))
+    uint16_t id;
+    if (!any_id(word, &id))
         return fail(answer, "unknown id: " + word);
     if (!no_more(line, answer))
         return 0;
-    sim_notify(sim, (uint16_t)id);
+    sim_notify(sim, id);
     return 1;
 }
 
@@ -116,15 +130,13 @@ int take_fault_option(const std::string &option, SimFault *fault, std::string *a
             return fail(answer, "bad value: " + option);
         fault->command = (uint16_t)number;
     } else if (key == "id" || key == "notify") {
-        const StatevalInfo *info = sim_find_stateval(text);
-        if (info)
-            number = info->id;
-        else if (!sim_parse_number(text, 0, UINT16_MAX, &number))
+        uint16_t id;
+        if (!any_id(text, &id))
             return fail(answer, "unknown id: " + text);
         if (key == "id")
-            fault->id = (int)number;
+            fault->id = id;
         else
-            fault->notify_id = (uint16_t)number;
+            fault->notify_id = id;
     } else if (key == "times" || key == "arg") {
         if (!sim_parse_number(text, key == "times" ? -1 : 0, INT32_MAX, &number))
             return fail(answer, "bad value: " + option);
@@ -258,4 +270,25 @@ int sim_control(Sim *sim, const std::string &text, std::string *answer)
         if (name == command.name)
             return command.run(sim, &line, answer);
     return fail(answer, "unknown command: " + name);
+}
+
+int sim_apply_config(Sim *sim, const char *path)
+{
+    std::ifstream file(path);
+    if (!file) {
+        fprintf(stderr, "centrald-sim: cannot read config %s: %s\n", path, strerror(errno));
+        return 0;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); number++) {
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        std::string answer;
+        if (!sim_control(sim, line.substr(first), &answer)) {
+            fprintf(stderr, "centrald-sim: %s:%d: %s\n", path, number, answer.c_str());
+            return 0;
+        }
+    }
+    return 1;
 }

@@ -1,9 +1,9 @@
 // centrald-sim: serves the frame protocol on a unix socket and takes control
 // lines on a second one; "centrald-sim ctl" sends one control line.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
@@ -79,27 +79,6 @@ void serve_control_connection(Sim *sim, int fd)
     close(fd);
 }
 
-int apply_config(Sim *sim, const char *path)
-{
-    std::ifstream file(path);
-    if (!file) {
-        fprintf(stderr, "centrald-sim: cannot read config %s: %s\n", path, strerror(errno));
-        return 0;
-    }
-    std::string line;
-    for (int number = 1; std::getline(file, line); number++) {
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#')
-            continue;
-        std::string answer;
-        if (!sim_control(sim, line.substr(first), &answer)) {
-            fprintf(stderr, "centrald-sim: %s:%d: %s\n", path, number, answer.c_str());
-            return 0;
-        }
-    }
-    return 1;
-}
-
 int run_server(const std::string &socket_path, std::string control_path, const char *config_path)
 {
     if (control_path.empty())
@@ -116,13 +95,9 @@ int run_server(const std::string &socket_path, std::string control_path, const c
         perror("centrald-sim: signalfd");
         return 1;
     }
-    Sim *sim = sim_start(socket_path.c_str());
+    Sim *sim = sim_start(socket_path.c_str(), config_path);
     if (!sim)
         return 1;
-    if (config_path && !apply_config(sim, config_path)) {
-        sim_stop(sim);
-        return 1;
-    }
     std::string error;
     int control_fd = unix_listen(control_path, &error);
     if (control_fd < 0) {

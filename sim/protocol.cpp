@@ -1,5 +1,6 @@
 // The daemon side of the frame protocol: one thread per connection reads
 // requests, answers them from the store and notifies every client of changes.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>

@@ -102,14 +102,15 @@ SimConnection::~SimConnection()
         close(fd);
 }
 
-Sim *sim_start(const char *socket_path)
+Sim *sim_start(const char *socket_path, const char *config_path)
 {
     Sim *sim = new Sim;
     sim->path = socket_path;
     for (const SimBehaviourRule &rule : SIM_DEFAULT_BEHAVIOUR)
         sim->reactions.push_back({rule.trigger, rule.value_id, rule.value_text});
     std::string error;
-    if (!sim_values_init(sim) || (sim->listen_fd = unix_listen(sim->path, &error)) < 0) {
+    if (!sim_values_init(sim) || (config_path && !sim_apply_config(sim, config_path)) ||
+        (sim->listen_fd = unix_listen(sim->path, &error)) < 0) {
         if (!error.empty())
             fprintf(stderr, "centrald-sim: %s\n", error.c_str());
         delete sim;

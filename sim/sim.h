@@ -13,7 +13,10 @@ struct Sim;
 
 // Listens on socket_path (an existing socket there is replaced) and serves
 // every client on threads of its own. Null on failure.
-Sim *sim_start(const char *socket_path);
+// With config_path, its control lines (blank lines and # comments skipped)
+// are applied before the first client can connect; a bad line is reported
+// on stderr with its line number and fails the start.
+Sim *sim_start(const char *socket_path, const char *config_path = nullptr);
 // Drops every connection, stops listening, removes the socket path, frees.
 void sim_stop(Sim *sim);
 

@@ -78,6 +78,9 @@ int sim_set_value(Sim *sim, uint16_t id, const SimValue &value, int notify);
 // journal.cpp; the caller holds sim->mutex.
 void sim_journal_add_locked(Sim *sim, const SimRequest &request);
 
+// control.cpp: the lines of a configuration file; errors go to stderr.
+int sim_apply_config(Sim *sim, const char *path);
+
 // faults.cpp; the caller holds sim->mutex. 1 and *fault when one matches.
 int sim_fault_take_locked(Sim *sim, uint16_t command, uint16_t id, SimFault *fault);
 int sim_fault_kind_from_name(const std::string &name, SimFaultKind *kind);
