@@ -13,6 +13,8 @@
 class QJSEngine;
 class QQmlApplicationEngine;
 
+// No Q_OBJECT: it adds no signals, slots or properties, so each handler's
+// meta-object has QObject as its direct super class.
 class AbstractEventHandler : public QObject
 {
 public:
