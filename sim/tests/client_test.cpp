@@ -23,12 +23,14 @@ protected:
         client_close();
         sim_stop(sim);
     }
-    // The ids notified until the stream stays quiet for a moment.
+    // The ids notified so far. The stand-in sends a request's notifications
+    // before it reads the next request, so one more request brings them all.
     std::set<uint32_t> drain_notifications()
     {
-        std::set<uint32_t> ids;
         uint32_t id;
-        while (client_get_next_changed(&id, 300) == 1)
+        EXPECT_EQ(client_get_int(SV_LANGUAGE, &id), 1);
+        std::set<uint32_t> ids;
+        while (client_get_next_changed(&id, 0) == 1)
             ids.insert(id);
         return ids;
     }
