@@ -1,0 +1,76 @@
+#!/bin/bash
+# Start-up to first frame of each display configuration against, in the same
+# run, a minimal Qt Quick window of the same size; prints the times (median
+# of ROUNDS runs, default 5) and the ratio. A second yardstick, the minimal
+# window with the display's 8-sample surface format, shows how much of the
+# difference is the multisampling alone.
+#   bench/startup.sh [configuration...]     (default: all seven)
+set -euo pipefail
+source "$(dirname "$0")/../scripts/common.sh"
+
+CONFIGS=("$@")
+if [ ${#CONFIGS[@]} -eq 0 ]; then
+  CONFIGS=(innerscreen outerscreen stelodisplay t73innerscreen t73outerscreen t73redouterscreen t73redinnerscreen)
+fi
+ROUNDS="${ROUNDS:-5}"
+
+install_packages
+BUILD="$ROOT/build/bench"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
+  -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target centrald-sim bench_first_frame bench_minimal_window "${CONFIGS[@]}" >/dev/null
+HOOK="$BUILD/bench/startup/bench_first_frame.so"
+
+RUN="$(mktemp -d /tmp/cabin-bench-XXXXXX)"
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$RUN"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$RUN/xdisplay" 2>/dev/null &
+  PIDS+=($!)
+  for _ in $(seq 100); do grep -q . "$RUN/xdisplay" && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$RUN/xdisplay")"
+fi
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$RUN}"
+
+# Runs a program with the first-frame hook; sets MS (start to first frame in
+# milliseconds) and SIZE (WIDTHxHEIGHT of its window).
+first_frame() {
+  local start line
+  start=$(date +%s%N)
+  line=$(LD_PRELOAD="$HOOK" timeout 60 "$@" 2>/dev/null | grep -m1 '^first-frame ' || true)
+  [ -n "$line" ] || { echo "no frame from $*" >&2; exit 1; }
+  set -- $line
+  MS=$(( ($2 - start) / 1000000 ))
+  SIZE=$3
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+printf '%-18s %-9s %10s %10s %6s %12s %6s\n' configuration window display minimal ratio "minimal 8x" ratio
+for config in "${CONFIGS[@]}"; do
+  "$BUILD/sim/centrald-sim" --socket "$RUN/$config.socket" --config "$ROOT/sim/cabins/$config.conf" >/dev/null 2>&1 &
+  sim=$!
+  PIDS+=($sim)
+  for _ in $(seq 100); do [ -S "$RUN/$config.socket" ] && break; sleep 0.1; done
+  display_times=() minimal_times=() msaa_times=()
+  for _ in $(seq "$ROUNDS"); do
+    VYR_SOCKPATH="$RUN/$config.socket" first_frame "$BUILD/display/configurations/$config"
+    display_times+=("$MS")
+    first_frame "$BUILD/bench/startup/bench_minimal_window" "${SIZE%x*}" "${SIZE#*x}"
+    minimal_times+=("$MS")
+    first_frame "$BUILD/bench/startup/bench_minimal_window" "${SIZE%x*}" "${SIZE#*x}" 8
+    msaa_times+=("$MS")
+  done
+  kill "$sim"
+  d=$(printf '%s\n' "${display_times[@]}" | median)
+  m=$(printf '%s\n' "${minimal_times[@]}" | median)
+  m8=$(printf '%s\n' "${msaa_times[@]}" | median)
+  printf '%-18s %-9s %8s ms %7s ms %6s %9s ms %6s\n' "$config" "$SIZE" "$d" "$m" "$(ratio "$d" "$m")" "$m8" "$(ratio "$d" "$m8")"
+done
