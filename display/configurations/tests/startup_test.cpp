@@ -81,10 +81,6 @@ public:
     {
         std::vector<std::string> env = {"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
                                         "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb", MESSAGE_PATTERN};
-        // libxkbcommon-x11 strndup()s atom names that carry no terminator,
-        // which strict string checks take for an overflow.
-        const char *asan = getenv("ASAN_OPTIONS");
-        env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":strict_string_checks=0");
         env.insert(env.end(), extra.begin(), extra.end());
         m_child = std::make_unique<ChildProcess>(program, env, m_dir);
         return *m_child;
