@@ -8,6 +8,9 @@ if(CABIN_SANITIZE)
   string(REPLACE ";" "," _cabin_sanitizers "${CABIN_SANITIZE}")
   add_compile_options(-fsanitize=${_cabin_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${_cabin_sanitizers})
+  # GCC's maybe-uninitialized analysis gives false alarms inside the standard
+  # library (std::regex, std::function) once sanitizers instrument the code.
+  add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 # Environment for sanitized test runs; tests add it with set_tests_properties.
