@@ -9,8 +9,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <memory>
 
 #include "display_process.h"
 #include "startup.h"
@@ -86,17 +88,29 @@ TEST(Bundle, CataloguesTranslateHandlerTexts)
     }
 }
 
-TEST(Bundle, PagesAskingForTheirFaceGetTheEmbeddedFont)
+// A GUI application on an X server of its own, for the checks that need
+// the platform's font and image support.
+class GuiBundle : public testing::Test
 {
-    XServer x(1280, 800);
-    ASSERT_TRUE(x.running());
-    qputenv("DISPLAY", x.display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int argc = 1;
-    char name[] = "resources_test";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_x.running());
+        qputenv("DISPLAY", m_x.display().c_str());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
 
+private:
+    XServer m_x{1280, 800};
+    int m_argc = 1;
+    char m_name[16] = "resources_test";
+    char *m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+TEST_F(GuiBundle, PagesAskingForTheirFaceGetTheEmbeddedFont)
+{
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
     ASSERT_NE(id, -1);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -104,6 +118,19 @@ TEST(Bundle, PagesAskingForTheirFaceGetTheEmbeddedFont)
 
     installPageFont();
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Futura Bk BT"))).family(), families.first());
+}
+
+TEST_F(GuiBundle, EveryPictureLoads)
+{
+    QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int pictures = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        EXPECT_FALSE(QImage(path).isNull()) << qPrintable(path);
+        pictures++;
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 }  // namespace
