@@ -1,15 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// The display's only window: fixed size, black, with the faces every page
-// uses and the keepalive that tells centrald this display is alive.
+// The display's only window: black, with the faces every page uses and the
+// keepalive that tells centrald this display is alive. The root documents
+// give its fixed size.
 Window {
     id: window
 
     property int keepaliveInterval: 1000
 
-    maximumWidth: width
-    maximumHeight: height
     visible: true
     color: "#000000"
 

@@ -125,7 +125,13 @@ std::vector<TopLevelWindow> viewableWindows(const std::string &display)
         const std::string info = commandOutput("xwininfo -display " + display + " -id " + match[1].str() + " 2>/dev/null");
         if (info.find("Map State: IsViewable") == std::string::npos)
             continue;
-        windows.push_back({match[2].str(), std::stoi(match[3].str()), std::stoi(match[4].str())});
+        static const std::regex maximum(R"re(program specified maximum size: (\d+) by (\d+))re");
+        const std::string hints = commandOutput("xprop -display " + display + " -id " + match[1].str() +
+                                                " WM_NORMAL_HINTS 2>/dev/null");
+        std::smatch size;
+        const bool bounded = std::regex_search(hints, size, maximum);
+        windows.push_back({match[2].str(), std::stoi(match[3].str()), std::stoi(match[4].str()),
+                           bounded ? std::stoi(size[1].str()) : -1, bounded ? std::stoi(size[2].str()) : -1});
     }
     return windows;
 }

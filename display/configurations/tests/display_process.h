@@ -24,6 +24,8 @@ struct TopLevelWindow {
     std::string title;
     int width;
     int height;
+    int maximumWidth;  // -1 when the window sets none
+    int maximumHeight;
 };
 
 // The mapped top-level windows of the display.

@@ -144,6 +144,8 @@ TEST_P(ConfigurationStart, ShowsItsWindowAndClearsItsServiceMenuFlag)
     EXPECT_EQ(windows[0].title, c.title);
     EXPECT_EQ(windows[0].width, c.width);
     EXPECT_EQ(windows[0].height, c.height);
+    EXPECT_EQ(windows[0].maximumWidth, c.width);
+    EXPECT_EQ(windows[0].maximumHeight, c.height);
 
     // The root document's keepalive timer runs, on this display's side.
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_KEEPALIVE, c.keepalive, 2, START_TIMEOUT_MS));
