@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -29,6 +30,10 @@ void reapChildren(int)
 void installPageFont()
 {
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
+    if (id == -1) {
+        fputs("Failed to load font :/FuturaBook.ttf\n", stderr);
+        return;
+    }
     QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(id));
 }
 
