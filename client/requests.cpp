@@ -62,12 +62,26 @@ int request(uint16_t command, uint16_t id, uint32_t origin, uint64_t value, IpcF
     return client_request(&frame, nullptr, lines_of(command), answer);
 }
 
-int get_value(uint16_t command, uint16_t id, uint64_t *value)
+template <typename T>
+T from_value_field(uint64_t raw)
+{
+    return (T)raw;
+}
+
+template <>
+float from_value_field<float>(uint64_t raw)
+{
+    return ipc_value_to_float(raw);
+}
+
+// A read whose value sits in the answer's value field.
+template <typename T>
+int get_value(uint16_t command, uint16_t id, T *value)
 {
     IpcFrame answer;
     if (!request(command, id, 0, 0, &answer))
         return 0;
-    *value = answer.value;
+    *value = from_value_field<T>(answer.value);
     return 1;
 }
 
@@ -115,11 +129,7 @@ int client_trigger_action(uint16_t id, uint32_t origin)
 
 int client_get_bool(uint16_t id, uint8_t *value)
 {
-    uint64_t raw;
-    if (!get_value(IPC_CMD_GET_BOOL, id, &raw))
-        return 0;
-    *value = (uint8_t)raw;
-    return 1;
+    return get_value(IPC_CMD_GET_BOOL, id, value);
 }
 
 int client_set_bool(uint16_t id, uint8_t value, uint32_t origin)
@@ -129,11 +139,7 @@ int client_set_bool(uint16_t id, uint8_t value, uint32_t origin)
 
 int client_get_int(uint16_t id, uint32_t *value)
 {
-    uint64_t raw;
-    if (!get_value(IPC_CMD_GET_INT, id, &raw))
-        return 0;
-    *value = (uint32_t)raw;
-    return 1;
+    return get_value(IPC_CMD_GET_INT, id, value);
 }
 
 int client_set_int(uint16_t id, uint32_t value, uint32_t origin)
@@ -153,11 +159,7 @@ int client_set_long(uint16_t id, uint64_t value, uint32_t origin)
 
 int client_get_float(uint16_t id, float *value)
 {
-    uint64_t raw;
-    if (!get_value(IPC_CMD_GET_FLOAT, id, &raw))
-        return 0;
-    *value = ipc_value_to_float(raw);
-    return 1;
+    return get_value(IPC_CMD_GET_FLOAT, id, value);
 }
 
 int client_set_float(uint16_t id, float value, uint32_t origin)
@@ -239,11 +241,7 @@ int client_keepalive(uint16_t id, uint64_t timeout_ms, uint32_t origin)
 
 int client_read_byte(uint16_t id, uint8_t *value)
 {
-    uint64_t raw;
-    if (!get_value(IPC_CMD_READ_BYTE, id, &raw))
-        return 0;
-    *value = (uint8_t)raw;
-    return 1;
+    return get_value(IPC_CMD_READ_BYTE, id, value);
 }
 
 int client_read_u64_5b(uint16_t id, uint64_t *value)

@@ -120,40 +120,49 @@ TEST_F(Connection, RequestInterruptsAWaitingThread)
     EXPECT_EQ(waited.load(), 0);
 }
 
+// A thread that waits for changes again and again, like the refresh thread.
+class LoopingWaiter {
+public:
+    LoopingWaiter()
+        : thread_([this] {
+              uint32_t id;
+              while (!stopping_)
+                  client_get_next_changed(&id, 1000);
+          })
+    {
+    }
+    void stop()
+    {
+        stopping_ = true;
+        client_close();  // interrupts the last wait
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
 TEST_F(Connection, ManyRequestsBesideALoopingWaiter)
 {
     start();
-    std::atomic<bool> stop{false};
-    std::thread waiter([&] {
-        uint32_t id;
-        while (!stop)
-            client_get_next_changed(&id, 1000);
-    });
+    LoopingWaiter waiter;
     for (uint32_t i = 0; i < 200; i++) {
         uint32_t value = 0;
         ASSERT_EQ(client_set_int(SV_MAIN_PANEL_ACTIVE, i, ORIGIN_USER), 1);
         ASSERT_EQ(client_get_int(SV_MAIN_PANEL_ACTIVE, &value), 1);
         ASSERT_EQ(value, i);
     }
-    stop = true;
-    client_close();  // interrupts the last wait
-    waiter.join();
+    waiter.stop();
 }
 
 TEST_F(Connection, CloseDoesNotRaceAWaitingThread)
 {
     start();
-    std::atomic<bool> stop{false};
-    std::thread waiter([&] {
-        uint32_t id;
-        while (!stop)
-            client_get_next_changed(&id, 1000);
-    });
+    LoopingWaiter waiter;
     for (int i = 0; i < 50; i++)
         client_close();
-    stop = true;
-    client_close();
-    waiter.join();
+    waiter.stop();
     uint32_t value = 0;
     sim_set_int(sim, SV_LANGUAGE, 1, 0);
     EXPECT_EQ(client_get_int(SV_LANGUAGE, &value), 1);
