@@ -21,22 +21,8 @@ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$BUILD" -j "$JOBS" --target centrald-sim bench_first_frame bench_minimal_window "${CONFIGS[@]}" >/dev/null
 HOOK="$BUILD/bench/startup/bench_first_frame.so"
 
-RUN="$(mktemp -d /tmp/cabin-bench-XXXXXX)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$RUN"
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$RUN/xdisplay" 2>/dev/null &
-  PIDS+=($!)
-  for _ in $(seq 100); do grep -q . "$RUN/xdisplay" && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$RUN/xdisplay")"
-fi
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$RUN}"
+start_session bench
+ensure_display
 
 # Runs a program with the first-frame hook; sets MS (start to first frame in
 # milliseconds) and SIZE (WIDTHxHEIGHT of its window).
@@ -55,10 +41,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 printf '%-18s %-9s %10s %10s %6s %12s %6s\n' configuration window display minimal ratio "minimal 8x" ratio
 for config in "${CONFIGS[@]}"; do
-  "$BUILD/sim/centrald-sim" --socket "$RUN/$config.socket" --config "$ROOT/sim/cabins/$config.conf" >/dev/null 2>&1 &
-  sim=$!
-  PIDS+=($sim)
-  for _ in $(seq 100); do [ -S "$RUN/$config.socket" ] && break; sleep 0.1; done
+  start_stand_in "$BUILD" "$RUN/$config.socket" "$ROOT/sim/cabins/$config.conf"
+  sim=${PIDS[-1]}
   display_times=() minimal_times=() msaa_times=()
   for _ in $(seq "$ROUNDS"); do
     VYR_SOCKPATH="$RUN/$config.socket" first_frame "$BUILD/display/configurations/$config"

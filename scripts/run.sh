@@ -23,39 +23,9 @@ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target centrald-sim "$CONFIG" >/dev/null
 
-RUN="$(mktemp -d /tmp/cabin-run-XXXXXX)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-wait_for() {  # wait_for SECONDS COMMAND...: polls COMMAND until it succeeds
-  local tries=$(($1 * 10)); shift
-  until "$@"; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then return 1; fi
-    sleep 0.1
-  done
-}
-
-"$BUILD/sim/centrald-sim" --socket "$RUN/socket" --config "$CABIN" >"$RUN/sim.log" 2>&1 &
-PIDS+=($!)
-wait_for 10 test -S "$RUN/socket" || { cat "$RUN/sim.log" >&2; exit 1; }
-
-HEADLESS=""
-if [ -z "${DISPLAY:-}" ]; then
-  HEADLESS=1
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$RUN/xdisplay" 2>"$RUN/xvfb.log" &
-  PIDS+=($!)
-  wait_for 10 grep -q . "$RUN/xdisplay" || { cat "$RUN/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$RUN/xdisplay")"
-fi
-
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$RUN}"
+start_session run
+start_stand_in "$BUILD" "$RUN/socket" "$CABIN"
+ensure_display
 VYR_SOCKPATH="$RUN/socket" HWCLOCK_STUB_LOG="$RUN/hwclock.log" \
   "$BUILD/display/configurations/$CONFIG" &
 DISPLAY_PID=$!
