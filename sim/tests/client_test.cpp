@@ -9,20 +9,8 @@
 
 namespace {
 
-class ThroughClient : public ::testing::Test {
+class ThroughClient : public StandInTest {
 protected:
-    void SetUp() override
-    {
-        std::string path = dir.path("s");
-        setenv("VYR_SOCKPATH", path.c_str(), 1);
-        sim = sim_start(path.c_str());
-        ASSERT_NE(sim, nullptr);
-    }
-    void TearDown() override
-    {
-        client_close();
-        sim_stop(sim);
-    }
     // The ids notified so far. The stand-in sends a request's notifications
     // before it reads the next request, so one more request brings them all.
     std::set<uint32_t> drain_notifications()
@@ -43,9 +31,6 @@ protected:
                 return 1;
         return 0;
     }
-
-    TempDir dir;
-    Sim *sim = nullptr;
 };
 
 TEST_F(ThroughClient, EveryTypeReadsAndWrites)

@@ -6,14 +6,7 @@
 
 namespace {
 
-class Control : public ::testing::Test {
-protected:
-    void SetUp() override { sim = sim_start(dir.path("s").c_str()); ASSERT_NE(sim, nullptr); }
-    void TearDown() override { sim_stop(sim); }
-
-    TempDir dir;
-    Sim *sim = nullptr;
-};
+using Control = StandInTest;
 
 struct LineCase {
     const char *line;

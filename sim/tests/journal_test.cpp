@@ -8,24 +8,7 @@
 
 namespace {
 
-class Journal : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string path = dir.path("s");
-        setenv("VYR_SOCKPATH", path.c_str(), 1);
-        sim = sim_start(path.c_str());
-        ASSERT_NE(sim, nullptr);
-    }
-    void TearDown() override
-    {
-        client_close();
-        sim_stop(sim);
-    }
-
-    TempDir dir;
-    Sim *sim = nullptr;
-};
+using Journal = StandInTest;
 
 TEST_F(Journal, AuthenticationCodesAreRedacted)
 {

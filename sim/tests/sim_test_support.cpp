@@ -91,3 +91,18 @@ bool RawClient::at_end()
     char byte;
     return recv(fd_, &byte, 1, 0) == 0;
 }
+
+void StandInTest::SetUp()
+{
+    path = dir.path("s");
+    setenv("VYR_SOCKPATH", path.c_str(), 1);
+    sim = sim_start(path.c_str());
+    ASSERT_NE(sim, nullptr);
+}
+
+void StandInTest::TearDown()
+{
+    client_close();
+    if (sim)
+        sim_stop(sim);
+}

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "client.h"
 #include "sim.h"
 
@@ -40,4 +42,16 @@ public:
 
 private:
     int fd_ = -1;
+};
+
+// A stand-in started on a private socket, with the client library pointed
+// at it.
+class StandInTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempDir dir;
+    std::string path;
+    Sim *sim = nullptr;
 };

@@ -9,19 +9,8 @@
 
 namespace {
 
-class Wire : public ::testing::Test {
+class Wire : public StandInTest {
 protected:
-    void SetUp() override
-    {
-        path = dir.path("s");
-        sim = sim_start(path.c_str());
-        ASSERT_NE(sim, nullptr);
-    }
-    void TearDown() override
-    {
-        if (sim)
-            sim_stop(sim);
-    }
     // Sends one request and returns its answer.
     IpcFrame ask(RawClient &client, uint16_t code, uint16_t id, uint64_t value = 0, int *notifications = nullptr)
     {
@@ -31,10 +20,6 @@ protected:
         EXPECT_TRUE(client.answer(&answer, notifications));
         return answer;
     }
-
-    TempDir dir;
-    std::string path;
-    Sim *sim = nullptr;
 };
 
 TEST_F(Wire, SeveralClientsSeeEveryWrite)
