@@ -255,58 +255,50 @@ int sim_set_buffer(Sim *sim, uint16_t id, const std::vector<uint8_t> &value, int
     return set_typed(sim, id, SV_TYPE_BUFFER, 0, std::string(value.begin(), value.end()), notify);
 }
 
-int sim_get_bool(Sim *sim, uint16_t id, bool *value)
+namespace {
+
+// A typed read of the store; convert turns the stored value into the caller's.
+template <typename T, typename Convert>
+int get_typed(Sim *sim, uint16_t id, StatevalType type, T *value, Convert convert)
 {
     SimValue stored;
-    if (!get_value(sim, id, SV_TYPE_BOOL, &stored))
+    if (!get_value(sim, id, type, &stored))
         return 0;
-    *value = stored.number != 0;
+    *value = convert(stored);
     return 1;
+}
+
+}  // namespace
+
+int sim_get_bool(Sim *sim, uint16_t id, bool *value)
+{
+    return get_typed(sim, id, SV_TYPE_BOOL, value, [](const SimValue &v) { return v.number != 0; });
 }
 
 int sim_get_int(Sim *sim, uint16_t id, uint32_t *value)
 {
-    SimValue stored;
-    if (!get_value(sim, id, SV_TYPE_INT, &stored))
-        return 0;
-    *value = (uint32_t)stored.number;
-    return 1;
+    return get_typed(sim, id, SV_TYPE_INT, value, [](const SimValue &v) { return (uint32_t)v.number; });
 }
 
 int sim_get_long(Sim *sim, uint16_t id, uint64_t *value)
 {
-    SimValue stored;
-    if (!get_value(sim, id, SV_TYPE_LONG, &stored))
-        return 0;
-    *value = stored.number;
-    return 1;
+    return get_typed(sim, id, SV_TYPE_LONG, value, [](const SimValue &v) { return v.number; });
 }
 
 int sim_get_float(Sim *sim, uint16_t id, float *value)
 {
-    SimValue stored;
-    if (!get_value(sim, id, SV_TYPE_FLOAT, &stored))
-        return 0;
-    *value = ipc_value_to_float(stored.number);
-    return 1;
+    return get_typed(sim, id, SV_TYPE_FLOAT, value, [](const SimValue &v) { return ipc_value_to_float(v.number); });
 }
 
 int sim_get_string(Sim *sim, uint16_t id, std::string *value)
 {
-    SimValue stored;
-    if (!get_value(sim, id, SV_TYPE_STRING, &stored))
-        return 0;
-    *value = stored.bytes;
-    return 1;
+    return get_typed(sim, id, SV_TYPE_STRING, value, [](const SimValue &v) { return v.bytes; });
 }
 
 int sim_get_buffer(Sim *sim, uint16_t id, std::vector<uint8_t> *value)
 {
-    SimValue stored;
-    if (!get_value(sim, id, SV_TYPE_BUFFER, &stored))
-        return 0;
-    value->assign(stored.bytes.begin(), stored.bytes.end());
-    return 1;
+    return get_typed(sim, id, SV_TYPE_BUFFER, value,
+                     [](const SimValue &v) { return std::vector<uint8_t>(v.bytes.begin(), v.bytes.end()); });
 }
 
 int sim_set_text(Sim *sim, uint16_t id, const std::string &text, int notify)
