@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr size_t SLOT_IN_USE = 0;
-constexpr size_t SLOT_PID = 4;
-constexpr size_t SLOT_HEARTBEAT = 16;
-
 int table_fd = -1;
 uint8_t *table = nullptr;
 
@@ -77,11 +73,11 @@ int child_table_stamp(uint8_t *slots, int32_t pid, int64_t seconds)
 {
     for (int n = 0; n < CHILD_SLOT_COUNT; ++n) {
         uint8_t *slot = slots + CHILD_SLOT_SIZE * static_cast<size_t>(n);
-        if (load_u32(slot + SLOT_IN_USE) == 0)
+        if (load_u32(slot + CHILD_SLOT_IN_USE) == 0)
             return 0;
-        if (static_cast<int32_t>(load_u32(slot + SLOT_PID)) != pid)
+        if (static_cast<int32_t>(load_u32(slot + CHILD_SLOT_PID)) != pid)
             continue;
-        __atomic_store_n(reinterpret_cast<uint64_t *>(slot + SLOT_HEARTBEAT),
+        __atomic_store_n(reinterpret_cast<uint64_t *>(slot + CHILD_SLOT_HEARTBEAT),
                          htole64(static_cast<uint64_t>(seconds)), __ATOMIC_RELAXED);
         return 1;
     }

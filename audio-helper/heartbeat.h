@@ -1,13 +1,9 @@
-// Heartbeat in centrald's shared child table: 9 slots of 24 bytes, each
-// u32 in-use, i32 pid, 8 bytes of centrald's own, i64 heartbeat seconds.
+// Heartbeat in centrald's shared child table.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
-constexpr size_t CHILD_SLOT_SIZE = 24;
-constexpr int CHILD_SLOT_COUNT = 9;
-constexpr size_t CHILD_TABLE_SIZE = CHILD_SLOT_SIZE * CHILD_SLOT_COUNT;
+#include "child_table.h"
 
 // Writes seconds into the heartbeat of the first in-use slot holding pid,
 // scanning from slot 0 and stopping at the first unused slot. 1 if stamped.

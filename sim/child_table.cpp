@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "child_table.h"
 #include "sim.h"
 
 struct SimChildTable {
@@ -15,15 +16,12 @@ struct SimChildTable {
 
 namespace {
 
-constexpr size_t SLOT_SIZE = 24;
-constexpr int SLOT_COUNT = 9;
-
 // The bytes of field offset (width bytes) of slot, or null outside the table.
 uint8_t *slot_field(const SimChildTable *table, int slot, size_t offset, size_t width)
 {
-    if (slot < 0 || slot >= SLOT_COUNT)
+    if (slot < 0 || slot >= CHILD_SLOT_COUNT)
         return nullptr;
-    size_t at = SLOT_SIZE * static_cast<size_t>(slot) + offset;
+    size_t at = CHILD_SLOT_SIZE * static_cast<size_t>(slot) + offset;
     return at + width <= table->size ? table->map + at : nullptr;
 }
 
@@ -51,8 +49,8 @@ int sim_child_table_fd(const SimChildTable *table)
 
 int sim_child_table_set_slot(SimChildTable *table, int slot, int in_use, int32_t pid)
 {
-    uint8_t *used = slot_field(table, slot, 0, 4);
-    uint8_t *owner = slot_field(table, slot, 4, 4);
+    uint8_t *used = slot_field(table, slot, CHILD_SLOT_IN_USE, 4);
+    uint8_t *owner = slot_field(table, slot, CHILD_SLOT_PID, 4);
     if (used == nullptr || owner == nullptr)
         return 0;
     uint32_t used_le = htole32(in_use ? 1u : 0u);
@@ -65,7 +63,7 @@ int sim_child_table_set_slot(SimChildTable *table, int slot, int in_use, int32_t
 
 int sim_child_table_heartbeat(const SimChildTable *table, int slot, int64_t *heartbeat)
 {
-    const uint8_t *field = slot_field(table, slot, 16, 8);
+    const uint8_t *field = slot_field(table, slot, CHILD_SLOT_HEARTBEAT, 8);
     if (field == nullptr)
         return 0;
     uint64_t value = __atomic_load_n(reinterpret_cast<const uint64_t *>(field), __ATOMIC_ACQUIRE);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "child_table.h"
+
 struct Sim;
 
 // Listens on socket_path (an existing socket there is replaced) and serves
@@ -104,13 +106,12 @@ int sim_control(Sim *sim, const std::string &line, std::string *answer);
 // 1 once the control line "quit" has run.
 int sim_quit_requested(Sim *sim);
 
-// centrald's shared child table: a 216-byte memfd of nine 24-byte slots
-// (u32 in use, i32 pid, 8 bytes of centrald's own, i64 heartbeat seconds),
+// centrald's shared child table (layout in child_table.h) in a memfd,
 // inherited by the children centrald starts.
 struct SimChildTable;
-// A zero-filled table; size other than 216 makes a malformed one for tests.
+// A zero-filled table; another size makes a malformed one for tests.
 // The descriptor is inheritable (no close-on-exec). Null on failure.
-SimChildTable *sim_child_table_create(size_t size = 216);
+SimChildTable *sim_child_table_create(size_t size = CHILD_TABLE_SIZE);
 int sim_child_table_fd(const SimChildTable *table);
 // Marks slot (0..8) in use by pid, or free with in_use 0. 0 outside the table.
 int sim_child_table_set_slot(SimChildTable *table, int slot, int in_use, int32_t pid);
