@@ -136,7 +136,7 @@ int64_t monotonic_ms(void)
     return (int64_t)now.tv_sec * 1000 + now.tv_nsec / 1000000;
 }
 
-// epoll_wait for one event; a signal only shortens nothing: the wait goes on
+// epoll_wait for one event; a signal does not end the wait early, it goes on
 // for the rest of the time-out.
 int wait_one_event(struct epoll_event *event, int timeout_ms)
 {
@@ -274,8 +274,7 @@ int connect_step(void)
     return socket_fd;
 }
 
-int exchange_locked(const IpcFrame *request, const void *payload,
-                           const CallLines *lines, IpcFrame *answer)
+int exchange_locked(const IpcFrame *request, const void *payload, const CallLines *lines, IpcFrame *answer)
 {
     if (socket_fd == -1)
         return 0;

@@ -29,18 +29,9 @@ void encode_record(const char *entry, size_t length, WebradioInfoRecord *record)
     copy_field(record->name, sizeof(record->name), entry, name_length);
     if (first == nullptr)
         return;
-    // With several ";" every further part overwrites the address: the last one wins.
-    const char *start = entry + name_length + 1;
-    const char *end = entry + length;
-    for (;;) {
-        const void *next = memchr(start, ';', static_cast<size_t>(end - start));
-        const char *stop = next ? static_cast<const char *>(next) : end;
-        memset(record->address, 0, sizeof(record->address));
-        copy_field(record->address, sizeof(record->address), start, static_cast<size_t>(stop - start));
-        if (next == nullptr)
-            return;
-        start = stop + 1;
-    }
+    // With several ";" the last part is the address.
+    const char *address = static_cast<const char *>(memrchr(entry, ';', length)) + 1;
+    copy_field(record->address, sizeof(record->address), address, static_cast<size_t>(entry + length - address));
 }
 
 }  // namespace
