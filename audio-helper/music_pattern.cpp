@@ -21,3 +21,8 @@ void music_pattern_free(void)
         regfree(&pattern);
     compiled = false;
 }
+
+int music_pattern_matches(const char *name)
+{
+    return compiled && regexec(&pattern, name, 0, nullptr, 0) == 0;
+}
