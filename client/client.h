@@ -1,7 +1,8 @@
 // Client of centrald's frame protocol: one process-wide connection shared by
 // every thread, typed stateval requests and change notifications.
 // Calls return 1 on success and 0 on failure; values come back through
-// out-parameters, which a failed call leaves untouched.
+// out-parameters, which a failed call leaves untouched. A null text, value or
+// capacity pointer fails at once: nothing is sent.
 #pragma once
 
 #include <cstddef>

@@ -27,7 +27,7 @@ int socket_fd = -1;
 int epoll_fd = -1;
 int change_avail_fd = -1;
 bool tracking = false;
-uint8_t changed_flags[IPC_CHANGED_ID_COUNT];
+uint8_t changedFlags[IPC_CHANGED_ID_COUNT];
 
 // Created once; read without the lock by requesters that interrupt a waiter.
 std::atomic<int> changepoll_fd{-1};
@@ -106,9 +106,9 @@ int receive_frame(IpcFrame *frame)
 
 void record_notification(uint16_t id)
 {
-    if (!tracking || id >= IPC_CHANGED_ID_COUNT || changed_flags[id])
+    if (!tracking || id >= IPC_CHANGED_ID_COUNT || changedFlags[id])
         return;
-    changed_flags[id] = 1;
+    changedFlags[id] = 1;
     uint64_t one = 1;
     if (write(change_avail_fd, &one, sizeof(one)) != sizeof(one))
         perror("Failed to write eventfd for notification of stateval change");
@@ -179,11 +179,11 @@ int handle_wait_event(const struct epoll_event *event, uint32_t *id)
     }
     if (fd == change_avail_fd) {
         uint32_t changed = 0;
-        while (changed < IPC_CHANGED_ID_COUNT && !changed_flags[changed])
+        while (changed < IPC_CHANGED_ID_COUNT && !changedFlags[changed])
             changed++;
         if (changed == IPC_CHANGED_ID_COUNT)
             return 0;
-        changed_flags[changed] = 0;
+        changedFlags[changed] = 0;
         *id = changed;
         if (read(fd, &counter, sizeof(counter)) != sizeof(counter))
             perror("failed to read from change avail eventfd");
@@ -211,7 +211,7 @@ void unlock_client(void)
     pthread_mutex_unlock(&client_mutex);
 }
 
-int connect_step(void)
+int client_connect(void)
 {
     if (socket_fd != -1) {
         int error = 0;
@@ -222,7 +222,7 @@ int connect_step(void)
         close_locked();
     }
 
-    memset(changed_flags, 0, sizeof(changed_flags));
+    memset(changedFlags, 0, sizeof(changedFlags));
     if (change_avail_fd != -1)
         close(change_avail_fd);
     change_avail_fd = eventfd(0, EFD_SEMAPHORE | EFD_NONBLOCK | EFD_CLOEXEC);
@@ -330,7 +330,7 @@ int client_get_next_changed(uint32_t *id, int timeout_ms)
         return 0;
     lock_for_wait();
     int result = -1;
-    if (connect_step()) {
+    if (client_connect()) {
         tracking = true;
         struct epoll_event event;
         int count = wait_one_event(&event, timeout_ms);
@@ -347,7 +347,7 @@ int client_request(const IpcFrame *request, const void *payload, const CallLines
                    IpcFrame *answer, OkAnswerStep on_ok, void *context)
 {
     lock_for_request();
-    connect_step();
+    client_connect();
     int ok = exchange_locked(request, payload, lines, answer);
     if (ok && on_ok)
         ok = on_ok(answer, context);
@@ -365,7 +365,7 @@ void client_disable_change_tracking(void)
     ipc_frame_init(&request, IPC_CMD_DISABLE_CHANGE_TRACKING, 0);
     lock_for_request();
     tracking = false;  // before the exchange, so its notifications are dropped too
-    connect_step();
+    client_connect();
     exchange_locked(&request, nullptr, &lines, &answer);
     unlock_client();
 }
@@ -381,7 +381,7 @@ void client_close(void)
 int client_get_epoll_fd(void)
 {
     lock_for_request();
-    int fd = connect_step() ? epoll_fd : -1;
+    int fd = client_connect() ? epoll_fd : -1;
     unlock_client();
     return fd;
 }

@@ -74,12 +74,13 @@ float from_value_field<float>(uint64_t raw)
     return ipc_value_to_float(raw);
 }
 
-// A read whose value sits in the answer's value field.
+// A read whose value sits in the answer's value field. Without a place for
+// the value nothing is sent.
 template <typename T>
 int get_value(uint16_t command, uint16_t id, T *value)
 {
     IpcFrame answer;
-    if (!request(command, id, 0, 0, &answer))
+    if (!value || !request(command, id, 0, 0, &answer))
         return 0;
     *value = from_value_field<T>(answer.value);
     return 1;
@@ -91,8 +92,11 @@ int set_value(uint16_t command, uint16_t id, uint64_t value, uint32_t origin)
     return request(command, id, origin, value, &answer);
 }
 
+// Without a text nothing is sent.
 int request_text(uint16_t command, uint16_t id, const char *text, uint32_t origin, IpcFrame *answer)
 {
+    if (!text)
+        return 0;
     IpcFrame frame;
     ipc_frame_init(&frame, command, id);
     frame.origin = origin;
@@ -169,6 +173,9 @@ int client_set_float(uint16_t id, float value, uint32_t origin)
 
 int client_get_string(uint16_t id, char *text, uint64_t *capacity)
 {
+    // Nothing is sent without a capacity, or without a buffer for it.
+    if (!capacity || (!text && *capacity > 0))
+        return 0;
     IpcFrame answer;
     if (!request(IPC_CMD_GET_STRING, id, 0, 0, &answer))
         return 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "name_list.h"
+#include "file_name_list.h"
 #include "webradio_record.h"
 
 namespace {
@@ -13,12 +13,12 @@ namespace {
 // Every part of the list held in the first `received` bytes of bytes.
 std::vector<std::string> parts_of(const std::vector<char> &bytes, size_t received)
 {
-    size_t length = name_list_text_length(bytes.data(), received);
+    FileNameList list = file_name_list_from_buffer(bytes.data(), received);
     std::vector<std::string> parts;
     size_t cursor = 0;
     const char *part;
     size_t part_length;
-    while (name_list_next(bytes.data(), length, &cursor, &part, &part_length))
+    while (file_name_list_next(&list, &cursor, &part, &part_length))
         parts.emplace_back(part, part_length);
     return parts;
 }
@@ -28,16 +28,16 @@ std::vector<char> bytes_of(const std::string &text)
     return std::vector<char>(text.begin(), text.end());
 }
 
-struct NameListCase {
+struct FileNameListCase {
     const char *what;
     std::vector<char> bytes;
     size_t received;  // what the read reported; the rest of bytes was never received
     std::vector<std::string> parts;
 };
 
-TEST(NameList, SplitsOnlyWhatWasReceived)
+TEST(FileNameList, SplitsOnlyWhatWasReceived)
 {
-    const NameListCase cases[] = {
+    const FileNameListCase cases[] = {
         {"empty buffer", {}, 0, {""}},
         {"empty text", bytes_of(std::string("\0", 1)), 1, {""}},
         {"separators keep empty parts", bytes_of("a::b:"), 5, {"a", "", "b", ""}},
@@ -48,14 +48,14 @@ TEST(NameList, SplitsOnlyWhatWasReceived)
         {"cut in the middle of a name", bytes_of("abc:def"), 5, {"abc", "d"}},
         {"UTF-8 names pass unchanged", bytes_of("Gr\xc3\xbc\xc3\x9f" "e.mp3"), 11, {"Gr\xc3\xbc\xc3\x9f" "e.mp3"}},
     };
-    for (const NameListCase &c : cases) {
+    for (const FileNameListCase &c : cases) {
         // A copy of exactly `received` bytes lets AddressSanitizer catch any read past it.
         std::vector<char> received(c.bytes.begin(), c.bytes.begin() + static_cast<long>(c.received));
         EXPECT_EQ(parts_of(received, received.size()), c.parts) << c.what;
     }
 }
 
-TEST(NameList, DisplayDropsEmptyPartsAudioHelperKeepsThem)
+TEST(FileNameList, DisplayDropsEmptyPartsAudioHelperKeepsThem)
 {
     std::vector<char> bytes = bytes_of("x.mp3::y.mp3");
     std::vector<std::string> all = parts_of(bytes, bytes.size());
