@@ -21,4 +21,5 @@ status=0
 xvfb-run -a -s "-screen 0 1280x800x24" \
   ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" || status=1
 ctest --test-dir "$TSAN_DIR" --output-on-failure -j "$JOBS" || status=1
+"$ROOT/scripts/fuzz.sh" 10 || status=1
 exit $status

@@ -1,0 +1,27 @@
+// Lists of the audio handler as they cross the socket: the web-radio stations
+// (fixed records, read and written) and the file name lists. Only whole
+// records within the bytes received are read; texts end at their NUL or at
+// the end of their field.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// A buffer length announced by centrald (name lists, station directory) is
+// cut here before anything is allocated for it.
+constexpr quint64 AUDIO_LIST_MAX_BYTES = 4 * 1024 * 1024;
+
+// Bytes to read for a length announced by centrald, at most AUDIO_LIST_MAX_BYTES.
+quint64 audioListBytesToRead(quint64 announced);
+
+// "name;address" per whole station record received, at most eight, UTF-8.
+QStringList webradioStations(const QByteArray &received);
+
+// The buffer to send for the entries, one record per entry and at most
+// eight; each entry in the local 8-bit encoding, split at ";": the first
+// part is the name, the last further part the address, each cut to its field.
+QByteArray webradioUpload(const QStringList &entries);
+
+// The names of a name list as the display shows them: the text up to its
+// first NUL or the end received, split at ":", empty names dropped.
+QStringList displayNameList(const QByteArray &received);

@@ -1,0 +1,31 @@
+#!/bin/bash
+# Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs
+# each for SECONDS (default 60). Corpora grow in build/fuzz/corpus/<target>,
+# findings land in build/fuzz/findings/. Exits 1 when any target found one.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+RUN_SECONDS="${1:-60}"
+DIR="$ROOT/build/fuzz"
+TARGETS=(fuzz_frame fuzz_name_list fuzz_webradio_record fuzz_log_records
+         fuzz_dali_buffers fuzz_wifi_networks fuzz_station_list)
+
+cmake -S "$ROOT/fuzz" -B "$DIR" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$DIR" -j "$JOBS" >/dev/null
+
+status=0
+mkdir -p "$DIR/findings"
+for target in "${TARGETS[@]}"; do
+  mkdir -p "$DIR/corpus/$target"
+  # Up to nine station records plus a bit: every format fits.
+  if "$DIR/$target" -max_total_time="$RUN_SECONDS" -max_len=12288 -print_final_stats=1 \
+      -artifact_prefix="$DIR/findings/$target-" "$DIR/corpus/$target" >"$DIR/$target.log" 2>&1; then
+    echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$DIR/$target.log" | grep -o '[0-9]*$') runs, nothing found"
+  else
+    echo "$target: FINDING, see $DIR/$target.log"
+    tail -n 40 "$DIR/$target.log"
+    status=1
+  fi
+done
+exit $status
