@@ -9,7 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "sim.h"
+#include "sim_state.h"
 #include "unix_socket.h"
 
 namespace {
@@ -17,12 +17,37 @@ namespace {
 constexpr size_t MAX_LINE = 1u << 20;
 constexpr int CONTROL_TIMEOUT_S = 5;
 
+constexpr int DEFAULT_READY_DELAY_MS = 1000;
+
+const char USAGE[] =
+    "usage: centrald-sim --socket PATH [--control CTLPATH] [--config FILE] [--ready-after MS]\n"
+    "       centrald-sim ctl CTLPATH LINE\n"
+    "       centrald-sim --help\n";
+
+const char LINE_LANGUAGE[] =
+    "\n"
+    "Serves centrald's frame protocol on PATH and control lines on CTLPATH\n"
+    "(default PATH.ctl) until SIGTERM, SIGINT or the line \"quit\". FILE holds\n"
+    "control lines, applied before the first client connects. SV_PILL_CONFIG_READY\n"
+    "turns true MS milliseconds after the start (default 1000).\n"
+    "\n"
+    "Control lines (ids are numbers or SV_ names):\n"
+    "  set ID VALUE | get ID | notify ID | journal | journal-clear\n"
+    "  fail KIND [command=HEX] [id=ID] [times=N] [arg=N] [notify=ID]\n"
+    "       KIND: error wrong-ok bad-magic delay partial-close notify-first no-answer\n"
+    "  clear-faults | auth CODE LEVEL | on-action ID ID VALUE | restart | quit\n";
+
 int usage()
 {
-    fprintf(stderr,
-            "usage: centrald-sim --socket PATH [--control CTLPATH] [--config FILE]\n"
-            "       centrald-sim ctl CTLPATH LINE\n");
+    fputs(USAGE, stderr);
     return 2;
+}
+
+int help()
+{
+    fputs(USAGE, stdout);
+    fputs(LINE_LANGUAGE, stdout);
+    return 0;
 }
 
 size_t count_lines(const std::string &text)
@@ -79,7 +104,8 @@ void serve_control_connection(Sim *sim, int fd)
     close(fd);
 }
 
-int run_server(const std::string &socket_path, std::string control_path, const char *config_path)
+int run_server(const std::string &socket_path, std::string control_path, const char *config_path,
+               int ready_delay_ms)
 {
     if (control_path.empty())
         control_path = socket_path + ".ctl";
@@ -95,7 +121,7 @@ int run_server(const std::string &socket_path, std::string control_path, const c
         perror("centrald-sim: signalfd");
         return 1;
     }
-    Sim *sim = sim_start(socket_path.c_str(), config_path);
+    Sim *sim = sim_start(socket_path.c_str(), config_path, ready_delay_ms);
     if (!sim)
         return 1;
     std::string error;
@@ -130,6 +156,11 @@ int run_server(const std::string &socket_path, std::string control_path, const c
 
 int run_ctl(const char *control_path, const char *line)
 {
+    // One line is one command: a newline would smuggle in more.
+    if (strchr(line, '\n')) {
+        fprintf(stderr, "centrald-sim: a control line must not hold a newline\n");
+        return 2;
+    }
     std::string error;
     int fd = unix_connect(control_path, &error);
     if (fd < 0) {
@@ -166,23 +197,29 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && strcmp(argv[1], "ctl") == 0)
         return argc == 4 ? run_ctl(argv[2], argv[3]) : usage();
+    if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0))
+        return help();
     std::string socket_path, control_path;
     const char *config_path = nullptr;
+    int ready_delay_ms = DEFAULT_READY_DELAY_MS;
     for (int i = 1; i < argc; i++) {
         if (i + 1 >= argc)
             return usage();
         std::string option = argv[i];
         const char *value = argv[++i];
+        uint64_t number;
         if (option == "--socket")
             socket_path = value;
         else if (option == "--control")
             control_path = value;
         else if (option == "--config")
             config_path = value;
+        else if (option == "--ready-after" && sim_parse_number(value, 0, INT32_MAX, &number))
+            ready_delay_ms = (int)number;
         else
             return usage();
     }
     if (socket_path.empty())
         return usage();
-    return run_server(socket_path, control_path, config_path);
+    return run_server(socket_path, control_path, config_path, ready_delay_ms);
 }

@@ -108,8 +108,14 @@ int apply_value_command(Sim *sim, const ValueCommand &command, const IpcFrame &r
     SimValue value;
     if (!value_from_request(request, command.type, payload, &value))
         return 0;
-    // A client's write is pending until commit; revert undoes it.
-    stored->second = value;
+    // A service setting is pending until commit and a revert undoes it; every
+    // other write is a runtime value, kept like a change inside centrald.
+    if (sim->service_login && request.origin == ORIGIN_USER) {
+        sim->pending.emplace(request.id, stored->second);
+        stored->second = value;
+    } else {
+        sim_store_locked(sim, request.id, value);
+    }
     outcome->changed.push_back(request.id);
     outcome->react = true;
     return 1;
@@ -132,23 +138,29 @@ int apply_command(Sim *sim, const SimConnectionPtr &connection, const IpcFrame &
         outcome->react = true;
         return id_has_type(request.id, SV_TYPE_KEEPALIVE);
     case IPC_CMD_REVERT:
-        for (auto &entry : sim->values) {
-            const SimValue &committed = sim->committed[entry.first];
-            if (entry.second != committed) {
-                entry.second = committed;
+        for (const auto &entry : sim->pending) {
+            SimValue &value = sim->values[entry.first];
+            if (value != entry.second) {
+                value = entry.second;
                 outcome->changed.push_back(entry.first);
             }
         }
+        sim->pending.clear();
         return 1;
     case IPC_CMD_COMMIT:
-        sim->committed = sim->values;
+        sim->pending.clear();
         return 1;
     case IPC_CMD_AUTHENTICATE: {
         auto found = sim->auth_codes.find(request.text);
         outcome->answer.level = found == sim->auth_codes.end() ? 0 : found->second;
+        if (outcome->answer.level > 0)
+            sim->service_login = true;
         return 1;
     }
     case IPC_CMD_LOGOUT:
+        // Later writes are no service settings; those made stay pending, as
+        // a menu may log out before it reverts.
+        sim->service_login = false;
         return 1;
     case IPC_CMD_DISABLE_CHANGE_TRACKING:
         connection->tracking = false;

@@ -94,6 +94,16 @@ int live_count_locked(Sim *sim)
     return count;
 }
 
+void config_ready_after(Sim *sim, int delay_ms)
+{
+    {
+        std::unique_lock<std::mutex> lock(sim->mutex);
+        if (sim->changed.wait_for(lock, std::chrono::milliseconds(delay_ms), [sim] { return sim->stopping; }))
+            return;
+    }
+    sim_set_bool(sim, SV_PILL_CONFIG_READY, true);
+}
+
 }  // namespace
 
 SimConnection::~SimConnection()
@@ -102,7 +112,7 @@ SimConnection::~SimConnection()
         close(fd);
 }
 
-Sim *sim_start(const char *socket_path, const char *config_path)
+Sim *sim_start(const char *socket_path, const char *config_path, int ready_delay_ms)
 {
     Sim *sim = new Sim;
     sim->path = socket_path;
@@ -110,6 +120,7 @@ Sim *sim_start(const char *socket_path, const char *config_path)
         sim->reactions.push_back({rule.trigger, rule.value_id, rule.value_text});
     std::string error;
     if (!sim_values_init(sim) || (config_path && !sim_apply_config(sim, config_path)) ||
+        (ready_delay_ms <= 0 && !sim_set_bool(sim, SV_PILL_CONFIG_READY, true, 0)) ||
         (sim->listen_fd = unix_listen(sim->path, &error)) < 0) {
         if (!error.empty())
             fprintf(stderr, "centrald-sim: %s\n", error.c_str());
@@ -125,6 +136,8 @@ Sim *sim_start(const char *socket_path, const char *config_path)
         return nullptr;
     }
     sim->accept_thread = std::thread(accept_loop, sim);
+    if (ready_delay_ms > 0)
+        sim->ready_thread = std::thread(config_ready_after, sim, ready_delay_ms);
     return sim;
 }
 
@@ -148,6 +161,8 @@ void sim_stop(Sim *sim)
     }
     for (const SimConnectionPtr &connection : connections)
         connection->thread.join();
+    if (sim->ready_thread.joinable())
+        sim->ready_thread.join();
     delete sim;
 }
 

@@ -13,19 +13,24 @@
 
 struct Sim;
 
-// Listens on socket_path (an existing socket there is replaced) and serves
-// every client on threads of its own. Null on failure.
+// Listens on socket_path and serves every client on threads of its own.
+// A stale socket there is replaced; one that answers is refused, as is any
+// other file. Null on failure.
 // With config_path, its control lines (blank lines and # comments skipped)
 // are applied before the first client can connect; a bad line is reported
 // on stderr with its line number and fails the start.
-Sim *sim_start(const char *socket_path, const char *config_path = nullptr);
+// Like centrald reading the equipment configuration, SV_PILL_CONFIG_READY
+// starts false and turns true (notified) ready_delay_ms after the start;
+// with 0 it is true before the first client can connect.
+Sim *sim_start(const char *socket_path, const char *config_path = nullptr, int ready_delay_ms = 0);
 // Drops every connection, stops listening, removes the socket path, frees.
 void sim_stop(Sim *sim);
 
 // Values as centrald holds them. Setters act like a change inside centrald:
-// they store the value and notify every client (unless notify is 0). Such a
-// change also becomes part of the committed state; only clients' writes are
-// pending until a commit, and a revert undoes them.
+// they store the value and notify every client (unless notify is 0), and a
+// revert keeps it. Only the service settings are pending until a commit and
+// undone by a revert: a client's writes with origin 1 after an accepted
+// authentication (logout ends that, the writes made stay pending).
 int sim_set_bool(Sim *sim, uint16_t id, bool value, int notify = 1);
 int sim_set_int(Sim *sim, uint16_t id, uint32_t value, int notify = 1);
 int sim_set_long(Sim *sim, uint16_t id, uint64_t value, int notify = 1);

@@ -47,7 +47,10 @@ struct Sim {
     std::mutex mutex;                   // guards everything below
     std::condition_variable changed;    // journal, clients, drops
     std::map<uint16_t, SimValue> values;
-    std::map<uint16_t, SimValue> committed;  // what a revert goes back to
+    // The service settings: ids written with origin 1 since the last
+    // successful authentication, with the value a revert goes back to.
+    std::map<uint16_t, SimValue> pending;
+    bool service_login = false;  // from an accepted code until logout
     std::map<std::string, uint8_t> auth_codes;
     std::vector<SimReaction> reactions;
     std::vector<SimRequest> journal;
@@ -61,6 +64,7 @@ struct Sim {
     int listen_fd = -1;
     int wake_fd = -1;  // eventfd that ends the accept loop
     std::thread accept_thread;
+    std::thread ready_thread;  // turns SV_PILL_CONFIG_READY true after a delay
 };
 
 // values.cpp
@@ -70,8 +74,8 @@ int sim_parse_number(const std::string &text, int64_t min, uint64_t max, uint64_
 int sim_values_init(Sim *sim);
 int sim_value_from_text(StatevalType type, const std::string &text, SimValue *value);
 std::string sim_value_to_text(const SimValue &value);
-// Stores a value as a change inside centrald (also in the committed state);
-// the caller holds sim->mutex. 0 for an unknown id or another type.
+// Stores a value as a change inside centrald, which a revert keeps; the
+// caller holds sim->mutex. 0 for an unknown id or another type.
 int sim_store_locked(Sim *sim, uint16_t id, const SimValue &value);
 int sim_set_value(Sim *sim, uint16_t id, const SimValue &value, int notify);
 

@@ -40,6 +40,14 @@ int unix_listen(const std::string &path, std::string *error)
             *error = "not a socket, left alone: " + path;
             return -1;
         }
+        // Only a socket nobody serves any more is taken over.
+        std::string ignored;
+        int live = unix_connect(path, &ignored);
+        if (live >= 0) {
+            close(live);
+            *error = "another server answers on " + path + "; left alone";
+            return -1;
+        }
         unlink(path.c_str());
     }
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-// Listens on path; an old socket there is replaced, any other file is left
-// alone and refused. The fd, or -1 with *error set.
+// Listens on path; a stale socket there is replaced, one that answers and
+// any other file are left alone and refused. The fd, or -1 with *error set.
 int unix_listen(const std::string &path, std::string *error);
 // The connected fd, or -1 with *error set.
 int unix_connect(const std::string &path, std::string *error);

@@ -199,7 +199,6 @@ int sim_values_init(Sim *sim)
         }
         sim->values[info.id] = value;
     }
-    sim->committed = sim->values;
     return 1;
 }
 
@@ -209,7 +208,9 @@ int sim_store_locked(Sim *sim, uint16_t id, const SimValue &value)
     if (found == sim->values.end() || found->second.type != value.type)
         return 0;
     found->second = value;
-    sim->committed[id] = value;
+    auto pending = sim->pending.find(id);
+    if (pending != sim->pending.end())
+        pending->second = value;
     return 1;
 }
 

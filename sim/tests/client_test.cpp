@@ -177,32 +177,112 @@ TEST_F(ThroughClient, ReactionsFollowKeepalivesWritesAndActions)
     EXPECT_EQ(type, 7u);
 }
 
-TEST_F(ThroughClient, RevertRestoresTheCommittedStateAndNotifiesIt)
+struct RevertCase {
+    const char *what;
+    bool logged_in;
+    uint32_t origin;
+    bool reverted;
+};
+
+// Only the service settings go back: origin 1 after an accepted code.
+TEST_F(ThroughClient, RevertRestoresOnlyTheServiceSettings)
 {
+    const RevertCase cases[] = {
+        {"customer before the login", false, ORIGIN_USER, false},
+        {"audio helper", true, ORIGIN_AUDIO, false},
+        {"display's own flags", true, ORIGIN_DISPLAY, false},
+        {"service setting", true, ORIGIN_USER, true},
+    };
+    sim_add_auth_code(sim, "4711", 3);
     uint32_t id;
     client_get_next_changed(&id, 0);  // tracking on
-    sim_set_int(sim, SV_LANGUAGE, 1, 0);  // centrald's own change is committed at once
-    ASSERT_EQ(client_set_int(SV_LANGUAGE, 2, ORIGIN_USER), 1);
-    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "pending", ORIGIN_USER), 1);
+    for (const RevertCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        sim_set_int(sim, SV_LANGUAGE, 1, 0);
+        if (c.logged_in) {
+            ASSERT_EQ(client_authenticate("4711"), 3);
+        }
+        ASSERT_EQ(client_set_int(SV_LANGUAGE, 2, c.origin), 1);
+        ASSERT_EQ(client_logout(), 1);  // the menu may log out before it reverts
+        drain_notifications();
+        ASSERT_EQ(client_revert(), 1);
+        EXPECT_EQ(drain_notifications(), c.reverted ? std::set<uint32_t>{SV_LANGUAGE} : std::set<uint32_t>{});
+        uint32_t language = 0;
+        ASSERT_EQ(client_get_int(SV_LANGUAGE, &language), 1);
+        EXPECT_EQ(language, c.reverted ? 1u : 2u);
+    }
+}
+
+TEST_F(ThroughClient, RevertGoesBackToTheValueBeforeTheFirstServiceWrite)
+{
+    sim_add_auth_code(sim, "4711", 2);
+    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "before", ORIGIN_USER), 1);
+    ASSERT_EQ(client_authenticate("4711"), 2);
+    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "first", ORIGIN_USER), 1);
+    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "second", ORIGIN_USER), 1);
     ASSERT_EQ(client_set_int(SV_ERROR_TYPE, 0, ORIGIN_USER), 1);  // written, not changed
-    EXPECT_EQ(drain_notifications(), (std::set<uint32_t>{SV_LANGUAGE, SV_ERROR_TITLE, SV_ERROR_TYPE}));
-
     ASSERT_EQ(client_revert(), 1);
-    EXPECT_EQ(drain_notifications(), (std::set<uint32_t>{SV_ERROR_TITLE, SV_LANGUAGE}));
-    uint32_t language = 0;
-    std::string title = "?";
-    EXPECT_EQ(sim_get_int(sim, SV_LANGUAGE, &language), 1);
-    EXPECT_EQ(language, 1u);
-    EXPECT_EQ(sim_get_string(sim, SV_ERROR_TITLE, &title), 1);
-    EXPECT_EQ(title, "");
+    std::string title;
+    ASSERT_EQ(sim_get_string(sim, SV_ERROR_TITLE, &title), 1);
+    EXPECT_EQ(title, "before");
 
-    ASSERT_EQ(client_set_int(SV_LANGUAGE, 5, ORIGIN_USER), 1);
+    // A commit keeps them; a revert after it has nothing to undo.
+    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "kept", ORIGIN_USER), 1);
     ASSERT_EQ(client_commit(), 1);
-    drain_notifications();
     ASSERT_EQ(client_revert(), 1);
-    EXPECT_TRUE(drain_notifications().empty());
-    ASSERT_EQ(client_get_int(SV_LANGUAGE, &language), 1);
-    EXPECT_EQ(language, 5u);
+    ASSERT_EQ(sim_get_string(sim, SV_ERROR_TITLE, &title), 1);
+    EXPECT_EQ(title, "kept");
+
+    // centrald's own change to a pending id is what a revert keeps.
+    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "pending", ORIGIN_USER), 1);
+    ASSERT_EQ(sim_set_string(sim, SV_ERROR_TITLE, "centrald", 0), 1);
+    ASSERT_EQ(client_revert(), 1);
+    ASSERT_EQ(sim_get_string(sim, SV_ERROR_TITLE, &title), 1);
+    EXPECT_EQ(title, "centrald");
+
+    // A refused code starts no service session.
+    ASSERT_EQ(client_logout(), 1);
+    ASSERT_EQ(client_authenticate("0000"), 0);
+    ASSERT_EQ(client_set_string(SV_ERROR_TITLE, "customer", ORIGIN_USER), 1);
+    ASSERT_EQ(client_revert(), 1);
+    ASSERT_EQ(sim_get_string(sim, SV_ERROR_TITLE, &title), 1);
+    EXPECT_EQ(title, "customer");
+}
+
+TEST(ConfigReady, TurnsTrueAfterTheDelay)
+{
+    TempDir dir;
+    std::string path = dir.path("s");
+    setenv("VYR_SOCKPATH", path.c_str(), 1);
+    Sim *sim = sim_start(path.c_str(), nullptr, 200);
+    ASSERT_NE(sim, nullptr);
+    uint8_t ready = 1;
+    uint32_t id = 0;
+    EXPECT_EQ(client_get_next_changed(&id, 0), 0);  // tracking on
+    ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
+    EXPECT_EQ(ready, 0);
+    while (id != SV_PILL_CONFIG_READY)
+        ASSERT_EQ(client_get_next_changed(&id, 5000), 1);
+    ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
+    EXPECT_EQ(ready, 1);
+    client_close();
+    sim_stop(sim);
+
+    // Without a delay it is true before the first client comes.
+    sim = sim_start(path.c_str());
+    ASSERT_NE(sim, nullptr);
+    ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
+    EXPECT_EQ(ready, 1);
+    client_close();
+    sim_stop(sim);
+}
+
+TEST(ConfigReady, StopDoesNotWaitForTheDelay)
+{
+    TempDir dir;
+    Sim *sim = sim_start(dir.path("s").c_str(), nullptr, 60000);
+    ASSERT_NE(sim, nullptr);
+    sim_stop(sim);  // a hang here ends in ctest's time-out
 }
 
 TEST_F(ThroughClient, ServiceLoginLevelsComeFromTheCodeTable)

@@ -197,6 +197,68 @@ TEST_F(Executable, BadLinesAreReportedOnTheChannelAndInTheConfig)
     EXPECT_NE(absent.err.find("cannot connect"), std::string::npos) << absent.err;
 }
 
+// A second stand-in on a socket that answers leaves the first alone.
+TEST_F(Executable, ASocketThatAnswersIsNotTakenOver)
+{
+    start("set 225 3\n");
+    Outcome second = run({"--socket", socket, "--ready-after", "0"});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err, "centrald-sim: another server answers on " + socket + "; left alone\n");
+    Outcome other_control = run({"--socket", dir.path("other"), "--control", socket + ".ctl"});
+    EXPECT_EQ(other_control.status, 1);
+    EXPECT_FALSE(exists(dir.path("other")));
+    EXPECT_EQ(ctl("get 225").out, "3\n");
+    uint32_t value = 0;
+    EXPECT_EQ(client_get_int(SV_LANGUAGE, &value), 1);
+    EXPECT_EQ(value, 3u);
+
+    // Once the first is gone, its leftover socket is stale and taken over.
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    server = -1;
+    ASSERT_TRUE(exists(socket));
+    start("set 225 4\n");
+    EXPECT_EQ(ctl("get 225").out, "4\n");
+}
+
+TEST_F(Executable, ConfigReadyTurnsTrueAfterTheGivenDelay)
+{
+    std::ofstream(config_path) << "set 225 1\n";
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    server = spawn({"--socket", socket, "--config", config_path, "--ready-after", "1500"}, pipe_fds[1],
+                   dir.path("server.err"));
+    close(pipe_fds[1]);
+    char c;
+    while (read(pipe_fds[0], &c, 1) == 1 && c != '\n') {
+    }
+    close(pipe_fds[0]);
+    EXPECT_EQ(ctl("get SV_PILL_CONFIG_READY").out, "0\n");
+    for (int i = 0; i < 100 && ctl("get SV_PILL_CONFIG_READY").out != "1\n"; i++)
+        usleep(50000);
+    EXPECT_EQ(ctl("get SV_PILL_CONFIG_READY").out, "1\n");
+    EXPECT_EQ(run({"--socket", socket, "--ready-after", "-1"}).status, 2);
+}
+
+TEST_F(Executable, OneControlLineIsOneCommand)
+{
+    start("set 225 3\n");
+    Outcome got = ctl("get 225\nset 225 9");
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.err, "centrald-sim: a control line must not hold a newline\n");
+    EXPECT_EQ(ctl("get 225").out, "3\n");
+}
+
+TEST_F(Executable, HelpShowsTheLineLanguage)
+{
+    Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char *part : {"usage: centrald-sim --socket PATH", "centrald-sim ctl CTLPATH LINE", "--ready-after MS",
+                             "set ID VALUE", "fail KIND", "no-answer", "on-action ID ID VALUE", "restart | quit"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+}
+
 // The cabins that scripts start the stand-in with.
 TEST_F(Executable, EveryCabinConfigurationStarts)
 {
