@@ -12,7 +12,9 @@
 #include "client.h"
 #include "command_socket.h"
 #include "heartbeat.h"
+#include "gstplay.h"
 #include "helper.h"
+#include "mute_timer.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ void quit_if_signalled(Helper *helper)
 void helper_exit(Helper *helper)
 {
     close_descriptor(&helper->connection_fd);
-    close_descriptor(&helper->mute_timer_fd);
+    gstplay_close();
+    mute_timer_close();
     release_common(helper, true);
     syslog(LOG_INFO, "audio helper exit...");
     exit(helper->exit_code);

@@ -6,7 +6,6 @@ struct Helper {
     int listen_fd = -1;
     int connection_fd = -1;  // -1 while no command connection is open
     int next_track_fd = -1;  // eventfd the playback thread writes at a track's end
-    int mute_timer_fd = -1;  // timerfd armed when a command found the source off
     int quit_fd = -1;        // signalfd of SIGQUIT and SIGTERM
     int exit_code = 1;       // 0 only after the exit command
 };

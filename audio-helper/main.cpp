@@ -10,18 +10,19 @@
 
 #include "client.h"
 #include "command_socket.h"
+#include "gstplay.h"
 #include "heartbeat.h"
 #include "helper.h"
 #include "locale_setup.h"
 #include "mixer.h"
 #include "music_pattern.h"
+#include "playlist.h"
 #include "pulse_output.h"
+#include "volume.h"
 
 namespace {
 
 Helper helper;
-// Last volume level applied to the output.
-uint32_t last_volume_level = 0;
 
 // Waits until centrald has read the cabin's equipment configuration,
 // stamping the heartbeat about once a second meanwhile.
@@ -55,11 +56,25 @@ void bring_up_audio(const char *output)
         syslog(LOG_ERR, "Failed to load mp3 regex compiler");
         return;
     }
+    playlists_reload();
     mixer_open(output);
     if (!pulse_open(output))
         exit(1);
-    client_get_int(SV_AUDIO_VOLUME_LEVEL, &last_volume_level);
+    uint32_t level = 0;
+    if (client_get_int(SV_AUDIO_VOLUME_LEVEL, &level))
+        volume_set_last_level(level);
 }
+
+}  // namespace
+
+void track_end_notify(void)
+{
+    uint64_t one = 1;
+    if (write(helper.next_track_fd, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one)))
+        syslog(LOG_ERR, "Failed to signal the end of a track: %s", strerror(errno));
+}
+
+namespace {
 
 // The standby volume and, when standby music is on, its source.
 void apply_standby(void)
@@ -102,6 +117,7 @@ int main(int argc, char **argv)
     }
     const char *output = getenv("VYR_AUDIOOUT");
     bring_up_audio(output != nullptr ? output : "platform-sound-codec");
+    gstplay_init();
     apply_standby();
     main_loop_run(&helper);
 }

@@ -10,6 +10,7 @@
 #include "dispatch.h"
 #include "heartbeat.h"
 #include "helper.h"
+#include "mute_timer.h"
 #include "pulse_output.h"
 
 namespace {
@@ -24,10 +25,16 @@ void read_next_track(Helper *helper)
     audio_dispatch_command(AUDIO_CMD_NEXT);
 }
 
-void receive_command(Helper *helper)
+// One byte of the connection. Bytes sent before a hang-up are all executed
+// first: the hang-up ends the helper only once nothing is left to read.
+void receive_command(Helper *helper, bool hung_up)
 {
     uint8_t code;
     ssize_t received = recv(helper->connection_fd, &code, 1, 0);
+    if (received == 0 && hung_up) {
+        syslog(LOG_ERR, "audio helper connection socket error/hangup");
+        helper_exit(helper);
+    }
     if (received != 1) {
         syslog(LOG_ERR, "Error on receiveing audio helper cmd: %s. Exiting...",
                received == 0 ? "connection closed" : strerror(errno));
@@ -56,13 +63,6 @@ int accept_connection(Helper *helper)
     return 1;
 }
 
-void mute_timer_expired(Helper *helper)
-{
-    close(helper->mute_timer_fd);
-    helper->mute_timer_fd = -1;
-    sink_set_mute(1);
-}
-
 }  // namespace
 
 void main_loop_run(Helper *helper)
@@ -72,7 +72,7 @@ void main_loop_run(Helper *helper)
             {helper->listen_fd, POLLIN | POLLERR, 0},
             {helper->connection_fd, POLLIN | POLLERR | POLLHUP, 0},
             {helper->next_track_fd, POLLIN, 0},
-            {helper->mute_timer_fd, POLLIN, 0},
+            {mute_timer_fd(), POLLIN, 0},
             {helper->quit_fd, POLLIN, 0},
         };
         int ready = poll(entries, ENTRY_COUNT, 1000);
@@ -90,18 +90,20 @@ void main_loop_run(Helper *helper)
             syslog(LOG_ERR, "audio helper received socket error");
             helper_exit(helper);
         }
-        if (entries[CONNECTION].revents & (POLLERR | POLLHUP)) {
+        short connection = entries[CONNECTION].revents;
+        if ((connection & POLLERR) || ((connection & POLLHUP) && !(connection & POLLIN))) {
             syslog(LOG_ERR, "audio helper connection socket error/hangup");
             helper_exit(helper);
         }
         if (entries[NEXT_TRACK].revents & POLLIN)
             read_next_track(helper);
-        if (entries[CONNECTION].revents & POLLIN)
-            receive_command(helper);
+        if (connection & POLLIN)
+            receive_command(helper, connection & POLLHUP);
         if ((entries[LISTENING].revents & POLLIN) && !accept_connection(helper))
             continue;
-        if (entries[MUTE_TIMER].revents & POLLIN)
-            mute_timer_expired(helper);
+        // The commands above may have replaced the timer this poll saw.
+        if ((entries[MUTE_TIMER].revents & POLLIN) && mute_timer_take_expiry())
+            sink_set_mute(1);
         heartbeat_update();
     }
 }

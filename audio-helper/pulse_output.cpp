@@ -87,6 +87,17 @@ void wait_operation(pa_operation *operation)
 
 }  // namespace
 
+// A context that never became ready is released too, then the loop; 0.
+// Called with the loop locked.
+static int open_failed(pa_context *c)
+{
+    pa_context_disconnect(c);
+    pa_context_unref(c);
+    pa_threaded_mainloop_unlock(loop);
+    pulse_release();
+    return 0;
+}
+
 int pulse_open(const char *output_name)
 {
     sink_fragment = output_name;
@@ -113,8 +124,7 @@ int pulse_open(const char *output_name)
     if (pa_context_connect(c, system ? "unix:/run/pulse/native" : nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
         syslog(LOG_ERR, system ? "Error connecting to system pulse context: %s" : "Error connecting pulse context: %s",
                pa_strerror(pa_context_errno(c)));
-        pa_threaded_mainloop_unlock(loop);
-        return 0;
+        return open_failed(c);
     }
     for (;;) {
         pa_context_state_t state = pa_context_get_state(c);
@@ -122,8 +132,7 @@ int pulse_open(const char *output_name)
             break;
         if (!PA_CONTEXT_IS_GOOD(state)) {
             syslog(LOG_ERR, "pulseaudio context creation failed: %s", pa_strerror(pa_context_errno(c)));
-            pa_threaded_mainloop_unlock(loop);
-            return 0;
+            return open_failed(c);
         }
         pa_threaded_mainloop_wait(loop);
     }

@@ -69,6 +69,9 @@ int helper_setup(HelperProcess *helper, bool config_ready)
     helper->daemon_path = helper->dir + "/centrald.sock";
     helper->socket_path = helper->dir + "/audio.sock";
     helper->log_path = helper->dir + "/helper.log";
+    const char *server = getenv("PULSE_SERVER");
+    if (server != nullptr && strncmp(server, "unix:", 5) == 0)
+        helper->pulse_socket = server + 5;
     helper->sim = sim_start(helper->daemon_path.c_str());
     helper->table = sim_child_table_create();
     if (helper->sim == nullptr || helper->table == nullptr)
@@ -89,6 +92,10 @@ void helper_teardown(HelperProcess *helper)
         std::error_code ignored;
         std::filesystem::remove_all(helper->dir, ignored);
     }
+    if (!helper->audio_dir.empty()) {
+        // The empty mount point the helper needed; busy while another helper uses it.
+        rmdir("/audio");
+    }
 }
 
 int helper_spawn(HelperProcess *helper, const std::vector<std::pair<std::string, std::string>> &env,
@@ -101,7 +108,15 @@ int helper_spawn(HelperProcess *helper, const std::vector<std::pair<std::string,
     };
     all.insert(all.end(), env.begin(), env.end());
     std::vector<std::string> environment = environment_with(all);
-    std::vector<std::string> arguments = {AUDIO_HELPER_PATH};
+    // A socket left at /run/pulse/native by anything else on the machine
+    // must not reach the helper, which prefers that path.
+    std::string script = "set -e; mkdir -p /run/pulse; mount -t tmpfs tmpfs /run/pulse; ";
+    if (!helper->pulse_socket.empty())
+        script += "ln -s '" + helper->pulse_socket + "' /run/pulse/native; ";
+    if (!helper->audio_dir.empty())
+        script += "mkdir -p /audio; mount --bind '" + helper->audio_dir + "' /audio; ";
+    script += "exec \"$0\" \"$@\"";
+    std::vector<std::string> arguments = {"unshare", "-m", "sh", "-c", script, AUDIO_HELPER_PATH};
     if (args != nullptr)
         arguments.insert(arguments.end(), args->begin(), args->end());
     else
@@ -120,7 +135,7 @@ int helper_spawn(HelperProcess *helper, const std::vector<std::pair<std::string,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, helper->log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int error = posix_spawn(&helper->pid, AUDIO_HELPER_PATH, &actions, nullptr, argv.data(), envp.data());
+    int error = posix_spawnp(&helper->pid, "unshare", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         helper->pid = -1;

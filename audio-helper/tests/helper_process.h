@@ -15,6 +15,10 @@ struct HelperProcess {
     std::string daemon_path;  // the stand-in's socket
     std::string socket_path;  // the helper's command socket
     std::string log_path;     // the helper's stderr
+    // Shown to the helper alone as /run/pulse/native (empty: an empty
+    // /run/pulse); the test run's private server by default.
+    std::string pulse_socket;
+    std::string audio_dir;    // shown to the helper alone as /audio; empty: none
     Sim *sim = nullptr;
     SimChildTable *table = nullptr;
     pid_t pid = -1;
@@ -26,7 +30,8 @@ int helper_setup(HelperProcess *helper, bool config_ready);
 // Kills a helper still running, stops the stand-in, removes the directory.
 void helper_teardown(HelperProcess *helper);
 
-// Starts the helper with args (none: the command socket path) and the
+// Starts the helper, in a mount namespace of its own (see pulse_socket and
+// audio_dir), with args (none: the command socket path) and the
 // environment of the test plus env (name, value; an empty value unsets).
 // The helper's pid is registered in slot 1 of the table, slot 0 is in use
 // by another process.
