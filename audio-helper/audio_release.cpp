@@ -2,6 +2,7 @@
 
 #include "mixer.h"
 #include "music_pattern.h"
+#include "playlist.h"
 #include "pulse_output.h"
 
 void audio_release(void)
@@ -10,4 +11,5 @@ void audio_release(void)
     pulse_release();
     mixer_close();
     music_pattern_free();
+    playlists_free();
 }

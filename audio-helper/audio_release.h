@@ -2,5 +2,5 @@
 #pragma once
 
 // Studio paths off, PulseAudio context and loop released, mixer closed,
-// music-file pattern freed.
+// music-file pattern and playlists freed.
 void audio_release(void);

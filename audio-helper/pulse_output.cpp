@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "gstplay.h"
 
 namespace {
 
@@ -37,6 +41,14 @@ void choose_sink(pa_context *c, const pa_sink_info *info, int eol, void *)
     }
     if (info == nullptr || sink_index >= 0)
         return;
+    // A sink without any port (a virtual one) is taken by its name alone.
+    if (info->n_ports == 0 && strstr(info->name, sink_fragment) != nullptr) {
+        sink_index = static_cast<int32_t>(info->index);
+        sink_channels = info->channel_map.channels;
+        syslog(LOG_DEBUG, "selected audio output %s, port %s, channels %d", info->name, "(none)", sink_channels);
+        unref_operation(pa_context_set_default_sink(c, info->name, set_done, nullptr));
+        return;
+    }
     for (uint32_t i = 0; i < info->n_ports; ++i) {
         const pa_sink_port_info *port = info->ports[i];
         if (strstr(port->name, "analog-output") != nullptr && strstr(info->name, sink_fragment) != nullptr) {
@@ -70,9 +82,22 @@ void state_changed(pa_context *c, void *)
     }
 }
 
-void mute_done(pa_context *, int, void *)
+void operation_done(pa_context *, int, void *)
 {
     pa_threaded_mainloop_signal(loop, 0);
+}
+
+// Collects the sources on the Bluetooth bus; the end of the list wakes the
+// waiting main thread.
+void collect_bluetooth(pa_context *, const pa_source_info *info, int eol, void *names)
+{
+    if (eol != 0) {
+        pa_threaded_mainloop_signal(loop, 0);
+        return;
+    }
+    const char *bus = pa_proplist_gets(info->proplist, "device.bus");
+    if (bus != nullptr && strcmp(bus, "bluetooth") == 0)
+        static_cast<std::vector<std::string> *>(names)->push_back(info->name);
 }
 
 // Waits with the loop locked until operation has finished, then drops it.
@@ -147,8 +172,48 @@ void sink_set_mute(int on)
     pa_threaded_mainloop_lock(loop);
     if (sink_index >= 0)
         wait_operation(pa_context_set_sink_mute_by_index(context, static_cast<uint32_t>(sink_index), on,
-                                                         mute_done, nullptr));
+                                                         operation_done, nullptr));
     pa_threaded_mainloop_unlock(loop);
+}
+
+int output_ready(void)
+{
+    if (loop == nullptr || context == nullptr) {
+        syslog(LOG_ERR, "Unable to set volume level. Pulse not ready");
+        return 0;
+    }
+    pa_threaded_mainloop_lock(loop);
+    bool chosen = sink_index >= 0 && sink_channels > 0;
+    pa_threaded_mainloop_unlock(loop);
+    if (!chosen)
+        syslog(LOG_ERR, "Unable to set volume level. No output selected");
+    return chosen;
+}
+
+void sink_set_volume_db(double db)
+{
+    if (loop == nullptr || context == nullptr)
+        return;
+    pa_threaded_mainloop_lock(loop);
+    if (sink_index >= 0 && sink_channels > 0) {
+        pa_cvolume volume;
+        pa_cvolume_set(&volume, static_cast<unsigned>(sink_channels), pa_sw_volume_from_dB(db));
+        wait_operation(pa_context_set_sink_volume_by_index(context, static_cast<uint32_t>(sink_index), &volume,
+                                                           operation_done, nullptr));
+    }
+    pa_threaded_mainloop_unlock(loop);
+}
+
+void bluetooth_play_source(void)
+{
+    if (loop == nullptr || context == nullptr)
+        return;
+    std::vector<std::string> names;
+    pa_threaded_mainloop_lock(loop);
+    wait_operation(pa_context_get_source_info_list(context, collect_bluetooth, &names));
+    pa_threaded_mainloop_unlock(loop);
+    for (const std::string &name : names)
+        gstplay_play_bluetooth(name.c_str(), nullptr);
 }
 
 void pulse_release(void)

@@ -15,6 +15,12 @@ double volume_level_db(uint32_t level);
 uint32_t volume_last_level(void);
 void volume_set_last_level(uint32_t level);
 
+// Sets the output to db for the source: at or below -120 dB the sink is
+// muted and the studio bypass silenced; the studio line-in in pulse or BCD
+// mode goes through the codec path with the sink muted; anything else sets
+// the sink to db plus the source's gain (none during a voice announcement).
+void output_set_volume_level(uint32_t source, uint32_t mode, double db);
+
 // Applies SV_AUDIO_VOLUME_LEVEL for the source and studio mode, with one
 // studio volume pulse in pulse mode when the level changed. Nothing while a
 // voice announcement is active or the level cannot be read.
