@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "cabin.h"
 #include "sim_state.h"
 
 namespace {
@@ -102,6 +103,10 @@ int run_get(Sim *sim, Line *line, std::string *answer)
     const StatevalInfo *info;
     if (!take_value_id(line, &info, answer) || !no_more(line, answer))
         return 0;
+    if (sim_secret_id(info->id)) {
+        *answer = "***";
+        return 1;
+    }
     return sim_get_text(sim, info->id, answer);
 }
 
@@ -269,7 +274,8 @@ int sim_control(Sim *sim, const std::string &text, std::string *answer)
     for (const ControlCommand &command : CONTROL_COMMANDS)
         if (name == command.name)
             return command.run(sim, &line, answer);
-    return fail(answer, "unknown command: " + name);
+    int cabin = sim_cabin_control(sim, line.text, answer);
+    return cabin >= 0 ? cabin : fail(answer, "unknown command: " + name);
 }
 
 int sim_apply_config(Sim *sim, const char *path)
@@ -284,6 +290,11 @@ int sim_apply_config(Sim *sim, const char *path)
         size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#')
             continue;
+        if (line.compare(first, 8, "include ") == 0) {
+            if (!sim_cabin_include(sim, path, line.substr(first + 8)))
+                return 0;
+            continue;
+        }
         std::string answer;
         if (!sim_control(sim, line.substr(first), &answer)) {
             fprintf(stderr, "centrald-sim: %s:%d: %s\n", path, number, answer.c_str());

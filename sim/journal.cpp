@@ -1,6 +1,7 @@
 // Journal of every request the stand-in received.
 #include <chrono>
 
+#include "cabin.h"
 #include "sim_state.h"
 
 namespace {
@@ -19,6 +20,8 @@ int count_locked(Sim *sim, uint16_t command, int id)
 void sim_journal_add_locked(Sim *sim, const SimRequest &request)
 {
     sim->journal.push_back(request);
+    if (sim_secret_id(request.id) && !request.value.empty())
+        sim->journal.back().value = "***";
     sim->changed.notify_all();
 }
 

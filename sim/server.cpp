@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "cabin.h"
 #include "sim_state.h"
 #include "unix_socket.h"
 
@@ -116,6 +117,7 @@ Sim *sim_start(const char *socket_path, const char *config_path, int ready_delay
 {
     Sim *sim = new Sim;
     sim->path = socket_path;
+    sim->cabin = sim_cabin_create(sim);
     for (const SimBehaviourRule &rule : SIM_DEFAULT_BEHAVIOUR)
         sim->reactions.push_back({rule.trigger, rule.value_id, rule.value_text});
     std::string error;
@@ -206,6 +208,7 @@ void sim_react(Sim *sim, uint16_t trigger)
         if (!sim_set_text(sim, reaction.value_id, reaction.value_text))
             fprintf(stderr, "centrald-sim: reaction to %u cannot set %u to \"%s\"\n", trigger, reaction.value_id,
                     reaction.value_text.c_str());
+    sim_cabin_react(sim, trigger);
 }
 
 void sim_on_action(Sim *sim, uint16_t action_id, uint16_t value_id, const std::string &value_text)

@@ -43,7 +43,12 @@ struct SimReaction {
     std::string value_text;
 };
 
+// cabin.h: what the cabin does on its own, on a thread of its own.
+struct SimCabin;
+void sim_cabin_destroy(SimCabin *cabin);
+
 struct Sim {
+    ~Sim() { sim_cabin_destroy(cabin); }
     std::mutex mutex;                   // guards everything below
     std::condition_variable changed;    // journal, clients, drops
     std::map<uint16_t, SimValue> values;
@@ -65,6 +70,7 @@ struct Sim {
     int wake_fd = -1;  // eventfd that ends the accept loop
     std::thread accept_thread;
     std::thread ready_thread;  // turns SV_PILL_CONFIG_READY true after a delay
+    SimCabin *cabin = nullptr;
 };
 
 // values.cpp
