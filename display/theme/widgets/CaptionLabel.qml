@@ -1,0 +1,5 @@
+import QtQuick 2.15
+
+// The caption above a group of controls on a panel.
+CaptionLabelComponent {
+}

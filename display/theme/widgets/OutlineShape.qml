@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import QtQuick.Shapes 1.15
+
+// A filled and outlined outline given as an SVG path, for the controls that
+// are no plain rounded rectangle. Touches count inside the fill only.
+Shape {
+    id: outline
+
+    property string svgPath
+    property color fillColor: "transparent"
+    property color strokeColor: "transparent"
+    property real strokeWidth: -1
+    property alias fillRule: shapePath.fillRule
+
+    containsMode: Shape.FillContains
+    layer.enabled: true
+    layer.samples: 4
+
+    ShapePath {
+        id: shapePath
+        fillColor: outline.fillColor
+        strokeColor: outline.strokeColor
+        strokeWidth: outline.strokeWidth
+        PathSvg {
+            path: outline.svgPath
+        }
+    }
+}

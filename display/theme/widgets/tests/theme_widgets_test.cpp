@@ -1,0 +1,98 @@
+// Qt Quick tests of the shared widgets, loaded precompiled from the
+// resources every configuration carries. The handlers they bind to are
+// small QML stand-ins; a QML warning fails the test that caused it, and one
+// outside any test fails the run.
+#include <QDir>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QtQuickTest>
+#include <QTest>
+#include <cstdio>
+
+// The configuration members of the handler manager (QML property names
+// cannot start with a capital, so this one is C++).
+class EventHandlerManagerStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(uint application MEMBER m_application NOTIFY applicationChanged)
+    Q_PROPERTY(uint APPLICATION_INNEN MEMBER APPLICATION_INNEN CONSTANT)
+    Q_PROPERTY(uint APPLICATION_STELO MEMBER APPLICATION_STELO CONSTANT)
+    Q_PROPERTY(uint APPLICATION_T73INNEN MEMBER APPLICATION_T73INNEN CONSTANT)
+
+public:
+    using QObject::QObject;
+
+signals:
+    void applicationChanged();
+
+private:
+    uint m_application = 4;
+    const uint APPLICATION_INNEN = 1;
+    const uint APPLICATION_STELO = 3;
+    const uint APPLICATION_T73INNEN = 4;
+};
+
+class WidgetTestSetup : public QObject
+{
+    Q_OBJECT
+public:
+    int strayWarnings() const { return m_strayWarnings; }
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        struct StandIn {
+            const char *name;
+            const char *file;
+        };
+        const StandIn standIns[] = {
+            {"colorHandler", "ColorHandler.qml"},
+            {"tanningHandler", "TanningHandler.qml"},
+            {"dateTimeHandler", "DateTimeHandler.qml"},
+        };
+        const QDir dir(QStringLiteral(THEME_WIDGETS_STANDINS_DIR));
+        for (const StandIn &s : standIns) {
+            QQmlComponent component(engine, QUrl::fromLocalFile(dir.filePath(QString::fromUtf8(s.file))));
+            QObject *object = component.create();
+            if (!object)
+                qFatal("stand-in %s: %s", s.name, qPrintable(component.errorString()));
+            object->setParent(engine);
+            engine->rootContext()->setContextProperty(QString::fromUtf8(s.name), object);
+        }
+        engine->rootContext()->setContextProperty(QStringLiteral("eventHandlerManager"),
+                                                  new EventHandlerManagerStandIn(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("galleryDir"),
+                                                  QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
+        connect(engine, &QQmlEngine::warnings, this, &WidgetTestSetup::failOnWarnings);
+    }
+
+private slots:
+    void failOnWarnings(const QList<QQmlError> &warnings)
+    {
+        for (const QQmlError &warning : warnings) {
+            const QByteArray text = warning.toString().toUtf8();
+            if (QTest::currentTestFunction()) {
+                QTest::qFail(text.constData(), __FILE__, __LINE__);
+            } else {
+                std::fprintf(stderr, "QML warning outside a test: %s\n", text.constData());
+                m_strayWarnings++;
+            }
+        }
+    }
+
+private:
+    int m_strayWarnings = 0;
+};
+
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    WidgetTestSetup setup;
+    const int failed = quick_test_main_with_setup(argc, argv, "theme_widgets", QUICK_TEST_SOURCE_DIR, &setup);
+    return failed != 0 || setup.strayWarnings() != 0 ? 1 : 0;
+}
+
+#include "theme_widgets_test.moc"
