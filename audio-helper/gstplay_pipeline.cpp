@@ -20,7 +20,6 @@ const int PLAYBIN_AUDIO_ONLY = 2;
 GstElement *pipeline = nullptr;
 PipelineKind kind = PIPELINE_NONE;
 GstElement *equalizer = nullptr;  // owned by the pipeline
-guint bus_watch = 0;
 GstplayEndNotify end_notify = nullptr;
 bool live = false;
 
@@ -163,7 +162,7 @@ int build(PipelineKind new_kind, const char *target)
     pipeline = bin;
     kind = new_kind;
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
-    bus_watch = gst_bus_add_watch(bus, gstplay_bus_handler, nullptr);
+    gst_bus_add_watch(bus, gstplay_bus_handler, nullptr);
     gst_object_unref(bus);
     return 1;
 }
@@ -201,15 +200,19 @@ int resume(void)
     return 1;
 }
 
-// Whether a play command is served by the pipeline that exists.
+// Whether a play command is served by the pipeline that exists. A stream
+// still on its way to playing counts as playing.
 bool existing_pipeline_serves(PipelineKind new_kind)
 {
-    GstState state = current_state();
     if (new_kind != PIPELINE_FILE && kind != new_kind)
         return false;
-    if (state == GST_STATE_PAUSED)
-        return resume() == 1;
-    return new_kind != PIPELINE_FILE && state == GST_STATE_PLAYING;
+    GstState state = GST_STATE_NULL;
+    GstState pending = GST_STATE_VOID_PENDING;
+    gst_element_get_state(pipeline, &state, &pending, STATE_QUERY_TIMEOUT);
+    bool playing = state == GST_STATE_PLAYING || pending == GST_STATE_PLAYING;
+    if (new_kind != PIPELINE_FILE && playing)
+        return true;
+    return state == GST_STATE_PAUSED && !playing && resume() == 1;
 }
 
 }  // namespace
@@ -260,12 +263,14 @@ void pipeline_stop(void)
     if (pipeline == nullptr)
         return;
     gst_element_set_state(pipeline, GST_STATE_NULL);
+    // The watch lives in the playback thread's own main context.
+    GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
+    gst_bus_remove_watch(bus);
+    gst_object_unref(bus);
     gst_object_unref(pipeline);
-    g_source_remove(bus_watch);
     pipeline = nullptr;
     kind = PIPELINE_NONE;
     equalizer = nullptr;
-    bus_watch = 0;
     write_playing(0);
 }
 
