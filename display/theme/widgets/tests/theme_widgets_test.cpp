@@ -3,6 +3,8 @@
 // small QML stand-ins; a QML warning fails the test that caused it, and one
 // outside any test fails the run.
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -44,6 +46,13 @@ public:
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // The page face under the family name the widgets ask for, as the
+        // display program installs it.
+        const int font = QFontDatabase::addApplicationFont(QStringLiteral(THEME_WIDGETS_PAGE_FONT));
+        if (font == -1)
+            qFatal("cannot load the page font %s", THEME_WIDGETS_PAGE_FONT);
+        QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(font));
+
         struct StandIn {
             const char *name;
             const char *file;
@@ -64,6 +73,7 @@ public slots:
         }
         engine->rootContext()->setContextProperty(QStringLiteral("eventHandlerManager"),
                                                   new EventHandlerManagerStandIn(engine));
+        QDir().mkpath(QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("galleryDir"),
                                                   QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
         connect(engine, &QQmlEngine::warnings, this, &WidgetTestSetup::failOnWarnings);
