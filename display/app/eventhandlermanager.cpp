@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "client.h"
+#include "coloreventhandler.h"
 #include "configmenueventhandler.h"
+#include "languagemenueventhandler.h"
 #include "plainactivityfilter.h"
 
 namespace {
@@ -30,7 +32,9 @@ AbstractEventHandler &handlerInstance()
 // sits at another place on the outer and the inner displays has two entries.
 const RegistryEntry REGISTRY[] = {
     {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
+    {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
     {&handlerInstance<PlainActivityFilter>, Presence::Both},
+    {&handlerInstance<ColorEventHandler>, Presence::Both},
 };
 
 bool presentOn(Presence presence, DisplaySide side)
@@ -74,6 +78,7 @@ void EventHandlerManager::connectHandlers(QGuiApplication &app, QQmlApplicationE
     connect(&app, &QCoreApplication::aboutToQuit, this, [this]() { m_running = false; }, Qt::DirectConnection);
     for (AbstractEventHandler *handler : qAsConst(m_handlers))
         handler->connectQmlItems(&engine);
+    LanguageMenuEventHandler::instance().initLanguage(app, engine);
 }
 
 void EventHandlerManager::refreshAll(uint32_t stateval_id)
@@ -90,8 +95,10 @@ void *EventHandlerManager::refreshThread(void *manager)
         const int result = client_get_next_changed(&id, 1000);
         if (result == 1) {
             self->refreshAll(id);
-            if (!self->m_running)
+            if (!self->m_running) {
+                self->m_refreshThreadEnded = true;
                 return nullptr;
+            }
         } else if (result == -1) {
             perror("Failed refresh statevals");
             sleep(1);

@@ -31,6 +31,8 @@ public:
 
     const QVector<AbstractEventHandler *> &handlers() const { return m_handlers; }
     bool running() const { return m_running; }
+    // True once the refresh thread has returned.
+    bool refreshThreadEnded() const { return m_refreshThreadEnded; }
 
     // Publishes every handler under its context name, then the manager as
     // eventHandlerManager, and gives every handler the engine.
@@ -55,5 +57,6 @@ private:
     const uint m_application;
     QVector<AbstractEventHandler *> m_handlers;
     std::atomic<bool> m_running{true};
+    std::atomic<bool> m_refreshThreadEnded{false};
     pthread_t m_refreshThread;
 };

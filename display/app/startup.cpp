@@ -101,7 +101,11 @@ int runDisplay(int argc, char **argv)
 
     manager.connectHandlers(app, engine);
     app.installEventFilter(&PlainActivityFilter::instance());
-    ConfigMenuEventHandler::instance().setActive(false);
+    {
+        // No script runs here: a failure goes to stderr, not into the engine.
+        AbstractEventHandler::WritesOutsideScript outsideScript;
+        ConfigMenuEventHandler::instance().setActive(false);
+    }
     std::thread(clockThread).detach();
 
     return app.exec();

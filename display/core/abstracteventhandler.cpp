@@ -2,28 +2,161 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QThread>
 #include <cstdio>
 
-#include "client.h"
+namespace {
 
-AbstractEventHandler::AbstractEventHandler(const QString &contextName) : m_contextName(contextName) {}
+// Writes made while a WritesOutsideScript lives; GUI thread only.
+int writesOutsideScript = 0;
+
+}  // namespace
+
+AbstractEventHandler::AbstractEventHandler(const QString &contextName) : m_contextName(contextName)
+{
+    // refresh(uint32_t) and every invokable with a uint32_t parameter are
+    // callable from QML only with the type registered under this name.
+    static const int registered = qRegisterMetaType<uint32_t>("uint32_t");
+    Q_UNUSED(registered)
+}
 
 void AbstractEventHandler::connectQmlItems(QQmlApplicationEngine *) {}
 
+AbstractEventHandler::WritesOutsideScript::WritesOutsideScript()
+{
+    writesOutsideScript++;
+}
+
+AbstractEventHandler::WritesOutsideScript::~WritesOutsideScript()
+{
+    writesOutsideScript--;
+}
+
+void AbstractEventHandler::Pass::stage(std::function<void()> apply)
+{
+    if (m_batch)
+        m_batch->applies.push_back(std::move(apply));
+    else
+        apply();
+}
+
+void AbstractEventHandler::beginPass(Pass &pass)
+{
+    // The pass takes its place in the hand-over before it reads anything, so
+    // a pass that begins later on the GUI thread is applied after it.
+    QMutexLocker locker(&m_handOverLock);
+    if (QThread::currentThread() == thread() && m_pending.empty())
+        return;
+    pass.m_batch = std::make_shared<Batch>();
+    m_pending.push_back(pass.m_batch);
+}
+
+void AbstractEventHandler::endPass(Pass &pass)
+{
+    if (!pass.m_batch)
+        return;
+    {
+        QMutexLocker locker(&m_handOverLock);
+        pass.m_batch->finished = true;
+    }
+    QMetaObject::invokeMethod(this, [this]() { applyFinishedPasses(); }, Qt::QueuedConnection);
+}
+
+void AbstractEventHandler::applyFinishedPasses()
+{
+    for (;;) {
+        std::shared_ptr<Batch> batch;
+        {
+            QMutexLocker locker(&m_handOverLock);
+            if (m_pending.empty() || !m_pending.front()->finished)
+                return;
+            batch = m_pending.front();
+            m_pending.pop_front();
+        }
+        for (const std::function<void()> &apply : batch->applies)
+            apply();
+    }
+}
+
+void AbstractEventHandler::runPass(uint32_t stateval_id, const std::function<void(Pass &)> &reads)
+{
+    Pass pass(stateval_id);
+    beginPass(pass);
+    reads(pass);
+    endPass(pass);
+}
+
+void AbstractEventHandler::refreshTable(uint32_t stateval_id)
+{
+    runPass(stateval_id, [this](Pass &pass) {
+        for (const Row &row : qAsConst(m_table)) {
+            if (!row.runsFor(pass.id()) || row.run(*this, pass))
+                continue;
+            if (row.failure)
+                fprintf(stderr, "%s\n", row.failure);
+            if (row.endsPass)
+                return;
+        }
+    });
+}
+
+void AbstractEventHandler::raise(const char *failureText, Translation translation) const
+{
+    if (!m_engine || writesOutsideScript > 0) {
+        fputs(failureText, stderr);
+        return;
+    }
+    m_engine->throwError(translation == Translation::Translated
+                             ? QCoreApplication::translate(metaObject()->className(), failureText)
+                             : QString::fromUtf8(failureText));
+}
+
 void AbstractEventHandler::checkWrite(int result, const char *failureText) const
 {
-    if (result)
-        return;
-    if (m_engine)
-        m_engine->throwError(QCoreApplication::translate(metaObject()->className(), failureText));
-    else
-        fputs(failureText, stderr);
+    if (result != 1)
+        raise(failureText);
+}
+
+void AbstractEventHandler::write(uint16_t id, bool value, const char *failureText, uint32_t origin) const
+{
+    checkWrite(client_set_bool(id, value ? 1 : 0, origin), failureText);
+}
+
+void AbstractEventHandler::write(uint16_t id, uint32_t value, const char *failureText, uint32_t origin) const
+{
+    checkWrite(client_set_int(id, value, origin), failureText);
+}
+
+void AbstractEventHandler::write(uint16_t id, uint64_t value, const char *failureText, uint32_t origin) const
+{
+    checkWrite(client_set_long(id, value, origin), failureText);
+}
+
+void AbstractEventHandler::write(uint16_t id, float value, const char *failureText, uint32_t origin) const
+{
+    checkWrite(client_set_float(id, value, origin), failureText);
+}
+
+void AbstractEventHandler::write(uint16_t id, const QString &value, const char *failureText, uint32_t origin) const
+{
+    checkWrite(client_set_string(id, value.toLocal8Bit().constData(), origin), failureText);
+}
+
+void AbstractEventHandler::write(uint16_t id, const QByteArray &value, const char *failureText,
+                                 uint32_t origin) const
+{
+    checkWrite(client_set_buffer(id, value.constData(), static_cast<uint64_t>(value.size()), origin), failureText);
+}
+
+void AbstractEventHandler::trigger(uint16_t id, const char *failureText, uint32_t origin) const
+{
+    checkWrite(client_trigger_action(id, origin), failureText);
 }
 
 bool AbstractEventHandler::read(uint16_t id, bool *value)
 {
     uint8_t byte;
-    if (!client_get_bool(id, &byte))
+    if (client_get_bool(id, &byte) != 1)
         return false;
     *value = byte != 0;
     return true;
@@ -32,4 +165,60 @@ bool AbstractEventHandler::read(uint16_t id, bool *value)
 bool AbstractEventHandler::read(uint16_t id, uint32_t *value)
 {
     return client_get_int(id, value) == 1;
+}
+
+bool AbstractEventHandler::read(uint16_t id, int32_t *value)
+{
+    uint32_t raw;
+    if (client_get_int(id, &raw) != 1)
+        return false;
+    *value = static_cast<int32_t>(raw);
+    return true;
+}
+
+bool AbstractEventHandler::read(uint16_t id, uint64_t *value)
+{
+    return client_get_long(id, value) == 1;
+}
+
+bool AbstractEventHandler::read(uint16_t id, int64_t *value)
+{
+    uint64_t raw;
+    if (client_get_long(id, &raw) != 1)
+        return false;
+    *value = static_cast<int64_t>(raw);
+    return true;
+}
+
+bool AbstractEventHandler::read(uint16_t id, float *value)
+{
+    return client_get_float(id, value) == 1;
+}
+
+bool AbstractEventHandler::read(uint16_t id, QString *value)
+{
+    char text[IPC_TEXT_SIZE] = {};
+    uint64_t capacity = sizeof text;
+    if (client_get_string(id, text, &capacity) != 1)
+        return false;
+    *value = QString::fromUtf8(text);
+    return true;
+}
+
+bool AbstractEventHandler::read(uint16_t id, QByteArray *value)
+{
+    uint64_t length = 0;
+    if (client_get_buffer(id, nullptr, &length) != 1)
+        return false;
+    if (length == 0) {
+        value->clear();
+        return true;
+    }
+    QByteArray data(static_cast<int>(length), '\0');
+    uint64_t capacity = length;
+    if (client_get_buffer(id, data.data(), &capacity) != 1)
+        return false;
+    data.truncate(static_cast<int>(capacity));
+    *value = data;
+    return true;
 }

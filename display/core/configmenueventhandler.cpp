@@ -41,19 +41,30 @@ ConfigMenuEventHandler &ConfigMenuEventHandler::instance()
 ConfigMenuEventHandler::ConfigMenuEventHandler(const Configuration &configuration)
     : AbstractEventHandler(QStringLiteral("configMenuHandler")), m_side(configuration.sideConfiguration())
 {
+    using H = ConfigMenuEventHandler;
+    // The lines name the stateval, so they read the same on both sides.
+    const bool inner = m_side.ownServiceMenuId == SV_INNER_SERVICE_MENU_ACTIVE;
+    setTable({
+        value(SV_INNER_SERVICE_MENU_ACTIVE, inner ? &H::m_active : &H::m_otherActive,
+              inner ? &H::activeChanged : &H::otherActiveChanged, "Failed to get innerscreen service menu active"),
+        value(SV_OUTER_SERVICE_MENU_ACTIVE, inner ? &H::m_otherActive : &H::m_active,
+              inner ? &H::otherActiveChanged : &H::activeChanged, "Failed to get outerscreen service menu active"),
+        value(SV_MAIN_PANEL_ACTIVE, &H::m_mainPanelActive, &H::mainPanelActiveChanged,
+              "Failed to get active main panel"),
+    });
     refresh(0);
 }
 
 void ConfigMenuEventHandler::setActive(bool active)
 {
-    checkWrite(client_set_bool(m_side.ownServiceMenuId, active, ORIGIN_DISPLAY),
-               QT_TRANSLATE_NOOP("ConfigMenuEventHandler", "Failed to set servicemenu state"));
+    write(m_side.ownServiceMenuId, active, QT_TRANSLATE_NOOP("ConfigMenuEventHandler", "Failed to set servicemenu state"),
+          ORIGIN_DISPLAY);
 }
 
-void ConfigMenuEventHandler::setMainPanelActive(uint32_t panel)
+void ConfigMenuEventHandler::setMainPanelActive(uint panel)
 {
-    checkWrite(client_set_int(SV_MAIN_PANEL_ACTIVE, panel, ORIGIN_USER),
-               QT_TRANSLATE_NOOP("ConfigMenuEventHandler", "Failed to set active main panel"));
+    write(SV_MAIN_PANEL_ACTIVE, panel,
+          QT_TRANSLATE_NOOP("ConfigMenuEventHandler", "Failed to set active main panel"));
 }
 
 int ConfigMenuEventHandler::authenticate(const QString &code)
@@ -72,18 +83,7 @@ void ConfigMenuEventHandler::logout()
 
 void ConfigMenuEventHandler::refresh(uint32_t stateval_id)
 {
-    // The lines name the stateval, so they read the same on both sides.
-    const bool inner = m_side.ownServiceMenuId == SV_INNER_SERVICE_MENU_ACTIVE;
-    refreshValue(stateval_id, SV_INNER_SERVICE_MENU_ACTIVE,
-                 inner ? &ConfigMenuEventHandler::m_active : &ConfigMenuEventHandler::m_otherActive,
-                 inner ? &ConfigMenuEventHandler::activeChanged : &ConfigMenuEventHandler::otherActiveChanged,
-                 "Failed to get innerscreen service menu active\n");
-    refreshValue(stateval_id, SV_OUTER_SERVICE_MENU_ACTIVE,
-                 inner ? &ConfigMenuEventHandler::m_otherActive : &ConfigMenuEventHandler::m_active,
-                 inner ? &ConfigMenuEventHandler::otherActiveChanged : &ConfigMenuEventHandler::activeChanged,
-                 "Failed to get outerscreen service menu active\n");
-    refreshValue(stateval_id, SV_MAIN_PANEL_ACTIVE, &ConfigMenuEventHandler::m_mainPanelActive,
-                 &ConfigMenuEventHandler::mainPanelActiveChanged, "Failed to get active main panel\n");
+    refreshTable(stateval_id);
 }
 
 void ConfigMenuEventHandler::saveServiceMenuProperties()

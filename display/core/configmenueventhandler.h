@@ -8,10 +8,10 @@
 class ConfigMenuEventHandler : public AbstractEventHandler
 {
     Q_OBJECT
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(bool otherActive READ otherActive NOTIFY otherActiveChanged)
-    Q_PROPERTY(uint mainPanelActive READ mainPanelActive WRITE setMainPanelActive NOTIFY mainPanelActiveChanged)
-    Q_PROPERTY(uint authLevel READ authLevel NOTIFY authLevelChanged)
+    CABIN_VALUE_RW(bool, active, setActive, activeChanged)
+    CABIN_VALUE(bool, otherActive, otherActiveChanged)
+    CABIN_VALUE_RW(uint, mainPanelActive, setMainPanelActive, mainPanelActiveChanged)
+    CABIN_VALUE(uint, authLevel, authLevelChanged)
     Q_PROPERTY(uint PANEL_NONE MEMBER PANEL_NONE CONSTANT)
     Q_PROPERTY(uint PANEL_SUNSHINE MEMBER PANEL_SUNSHINE CONSTANT)
     Q_PROPERTY(uint PANEL_MUSIC MEMBER PANEL_MUSIC CONSTANT)
@@ -29,24 +29,11 @@ public:
     static ConfigMenuEventHandler &instance();
     explicit ConfigMenuEventHandler(const Configuration &configuration);
 
-    bool active() const { return m_active; }
-    void setActive(bool active);
-    bool otherActive() const { return m_otherActive; }
-    uint32_t mainPanelActive() const { return m_mainPanelActive; }
-    void setMainPanelActive(uint32_t panel);
-    uint32_t authLevel() const { return m_authLevel; }
-
     Q_INVOKABLE int authenticate(const QString &code);
     Q_INVOKABLE void logout();
     Q_INVOKABLE void refresh(uint32_t stateval_id) override;
 
     void connectQmlItems(QQmlApplicationEngine *engine) override;
-
-signals:
-    void activeChanged(bool active);
-    void otherActiveChanged(bool otherActive);
-    void mainPanelActiveChanged(uint mainPanelActive);
-    void authLevelChanged(uint authLevel);
 
 public slots:
     void saveServiceMenuProperties();
@@ -68,8 +55,4 @@ private:
     const uint PANEL_LIGHT = 12;
 
     const SideConfiguration &m_side;
-    bool m_active = false;
-    bool m_otherActive = false;
-    uint32_t m_mainPanelActive = 0;
-    uint32_t m_authLevel = 0;
 };

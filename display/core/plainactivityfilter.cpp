@@ -26,6 +26,12 @@ PlainActivityFilter::PlainActivityFilter(const Configuration &configuration, Clo
       m_reportTimer(new QTimer(this)),
       m_generalTabTimer(new QTimer(this))
 {
+    using H = PlainActivityFilter;
+    setTable({
+        value(SV_USER_INACTIVE_VIDEO, &H::m_inactiveVid, &H::inactiveVidChanged, "Failed to get user inactive video"),
+        value(SV_USER_INACTIVE_VALUE, &H::m_inactiveVal, &H::inactiveValChanged, "Failed to get user inactive value"),
+        value(SV_USER_INACTIVE_SM, &H::m_inactiveSm, &H::inactiveSmChanged, "Failed to get user inactive sm"),
+    });
     m_reportTimer->setObjectName(QStringLiteral("reportTimer"));
     m_generalTabTimer->setObjectName(QStringLiteral("generalTabTimer"));
 
@@ -42,12 +48,7 @@ PlainActivityFilter::PlainActivityFilter(const Configuration &configuration, Clo
 
 void PlainActivityFilter::refresh(uint32_t stateval_id)
 {
-    refreshValue(stateval_id, SV_USER_INACTIVE_VIDEO, &PlainActivityFilter::m_inactiveVid,
-                 &PlainActivityFilter::inactiveVidChanged, "Failed to get user inactive video\n");
-    refreshValue(stateval_id, SV_USER_INACTIVE_VALUE, &PlainActivityFilter::m_inactiveVal,
-                 &PlainActivityFilter::inactiveValChanged, "Failed to get user inactive value\n");
-    refreshValue(stateval_id, SV_USER_INACTIVE_SM, &PlainActivityFilter::m_inactiveSm,
-                 &PlainActivityFilter::inactiveSmChanged, "Failed to get user inactive sm\n");
+    refreshTable(stateval_id);
 }
 
 void PlainActivityFilter::sendFrontendKeepalive()

@@ -11,9 +11,9 @@
 class PlainActivityFilter : public AbstractEventHandler
 {
     Q_OBJECT
-    Q_PROPERTY(bool inactiveVid READ inactiveVid NOTIFY inactiveVidChanged)
-    Q_PROPERTY(bool inactiveVal READ inactiveVal NOTIFY inactiveValChanged)
-    Q_PROPERTY(bool inactiveSm READ inactiveSm NOTIFY inactiveSmChanged)
+    CABIN_VALUE(bool, inactiveVid, inactiveVidChanged)
+    CABIN_VALUE(bool, inactiveVal, inactiveValChanged)
+    CABIN_VALUE(bool, inactiveSm, inactiveSmChanged)
 
 public:
     // Whole seconds; tests pass a clock of their own.
@@ -21,10 +21,6 @@ public:
 
     static PlainActivityFilter &instance();
     explicit PlainActivityFilter(const Configuration &configuration, Clock clock = monotonicRawSeconds);
-
-    bool inactiveVid() const { return m_inactiveVid; }
-    bool inactiveVal() const { return m_inactiveVal; }
-    bool inactiveSm() const { return m_inactiveSm; }
 
     Q_INVOKABLE void refresh(uint32_t stateval_id) override;
     Q_INVOKABLE void sendFrontendKeepalive();
@@ -35,9 +31,6 @@ public:
     static int64_t monotonicRawSeconds();
 
 signals:
-    void inactiveVidChanged(bool inactiveVid);
-    void inactiveValChanged(bool inactiveVal);
-    void inactiveSmChanged(bool inactiveSm);
     void inactiveGeneralTab();
 
 public slots:
@@ -49,9 +42,6 @@ private:
 
     const SideConfiguration &m_side;
     Clock m_clock;
-    bool m_inactiveVid = false;
-    bool m_inactiveVal = false;
-    bool m_inactiveSm = false;
     int64_t m_lastActivity = 0;
     int64_t m_lastReport = 0;
     // Children named reportTimer and generalTabTimer.

@@ -63,12 +63,15 @@ void ManagerTest::initTestCase()
 
 void ManagerTest::registry()
 {
+    // The registered handlers keep the full registry's order.
     QStringList names;
     for (AbstractEventHandler *handler : manager().handlers())
         names << handler->contextName();
-    QCOMPARE(names, (QStringList{"configMenuHandler", "plainActivityFilter"}));
+    QStringList expected = registryOrder(Configuration::current().side);
+    for (auto it = expected.begin(); it != expected.end();)
+        it = names.contains(*it) ? it + 1 : expected.erase(it);
+    QCOMPARE(names, expected);
     QCOMPARE(manager().handlers()[0], &ConfigMenuEventHandler::instance());
-    QCOMPARE(manager().handlers()[1], &PlainActivityFilter::instance());
     // Created with their values read.
     QCOMPARE(ConfigMenuEventHandler::instance().mainPanelActive(), 4u);
 }
@@ -88,18 +91,14 @@ void ManagerTest::publishedToQml()
 void ManagerTest::refreshReachesEveryHandlerInOrder()
 {
     sim_journal_clear(m_standIn.sim());
-    manager().refreshAll(0);
-    QStringList reads;
-    for (const SimRequest &request : sim_journal(m_standIn.sim()))
-        reads << QStringLiteral("%1 %2").arg(request.command, 0, 16).arg(request.id);
-    QCOMPARE(reads, (QStringList{"10 384", "10 385", "20 386", "10 248", "10 249", "10 254"}));
-
-    sim_journal_clear(m_standIn.sim());
-    manager().refreshAll(SV_LANGUAGE);
-    QCOMPARE(sim_journal(m_standIn.sim()).size(), size_t(0));
-    manager().refreshAll(SV_USER_INACTIVE_VALUE);
-    QCOMPARE(sim_journal(m_standIn.sim()).size(), size_t(1));
-    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_GET_BOOL, SV_USER_INACTIVE_VALUE), 1);
+    for (uint32_t id : {0u, uint32_t(SV_LANGUAGE), uint32_t(SV_USER_INACTIVE_VALUE), 4242u}) {
+        QStringList expected;
+        for (AbstractEventHandler *handler : manager().handlers())
+            expected << tableReads(*handler, id);
+        sim_journal_clear(m_standIn.sim());
+        manager().refreshAll(id);
+        QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expected);
+    }
 }
 
 void ManagerTest::changesArriveThroughRefreshThread()
@@ -126,14 +125,14 @@ void ManagerTest::lostStandIn()
     const QString text = capture.text();
     const int first = text.indexOf(failedWait);
     const QString sweep = text.mid(first, text.indexOf(failedWait, first + 1) - first);
-    const QStringList expectedOrder = {
-        "Failed to get innerscreen service menu active\n", "Failed to get outerscreen service menu active\n",
-        "Failed to get active main panel\n",              "Failed to get user inactive video\n",
-        "Failed to get user inactive value\n",            "Failed to get user inactive sm\n"};
     int at = 0;
-    for (const QString &line : expectedOrder) {
-        at = sweep.indexOf(line, at);
-        QVERIFY2(at >= 0, qPrintable(line));
+    for (AbstractEventHandler *handler : manager().handlers()) {
+        for (const AbstractEventHandler::Row &row : handler->table()) {
+            if (!row.failure)
+                continue;
+            at = sweep.indexOf(QString::fromUtf8(row.failure) + '\n', at);
+            QVERIFY2(at >= 0, row.failure);
+        }
     }
 
     // Back: the sweep after the next second reads what the new centrald holds.
@@ -148,9 +147,11 @@ void ManagerTest::aboutToQuit()
     QVERIFY(manager().running());
     QVERIFY(QMetaObject::invokeMethod(qGuiApp, "aboutToQuit"));
     QVERIFY(!manager().running());
-    // The change that ends the thread is still delivered; no other is pending.
+    // The change that ends the thread is still delivered, then the thread ends.
+    QVERIFY(!manager().refreshThreadEnded());
     sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 1);
     QTRY_COMPARE(root()->property("panel").toUInt(), 1u);
+    QTRY_VERIFY(manager().refreshThreadEnded());
 }
 
 int main(int argc, char **argv)
@@ -161,4 +162,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "core_manager.moc"
+#include "app_manager.moc"

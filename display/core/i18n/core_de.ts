@@ -11,6 +11,10 @@
         <source>Failed to set active main panel</source>
         <translation>Fehler beim Setzen des aktiven Hauptpanels</translation>
     </message>
+    <message>
+        <source>Failed to commit values</source>
+        <translation>Fehler beim Übernehmen der Werte</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenuEventHandler</name>

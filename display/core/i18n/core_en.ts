@@ -11,6 +11,10 @@
         <source>Failed to set active main panel</source>
         <translation>Failed to set active main panel</translation>
     </message>
+    <message>
+        <source>Failed to commit values</source>
+        <translation>Failed to commit values</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenuEventHandler</name>

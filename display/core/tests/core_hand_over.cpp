@@ -26,20 +26,15 @@ QtObject {
 class OnChangeHandler : public AbstractEventHandler
 {
     Q_OBJECT
+    CABIN_VALUE(uint, panel, panelChanged)
 
 public:
-    OnChangeHandler() : AbstractEventHandler(QStringLiteral("onChangeHandler")) {}
-    void refresh(uint32_t stateval_id) override
+    OnChangeHandler() : AbstractEventHandler(QStringLiteral("onChangeHandler"))
     {
-        refreshValue(stateval_id, SV_MAIN_PANEL_ACTIVE, &OnChangeHandler::m_panel, &OnChangeHandler::panelChanged,
-                     "Failed to get panel\n", Emit::OnChange);
+        setTable({value(SV_MAIN_PANEL_ACTIVE, &OnChangeHandler::m_panel, &OnChangeHandler::panelChanged,
+                        "Failed to get panel", Emit::OnChange)});
     }
-
-signals:
-    void panelChanged(uint panel);
-
-private:
-    uint32_t m_panel = 0;
+    void refresh(uint32_t stateval_id) override { refreshTable(stateval_id); }
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "coretest.h"
 
+#include "abstracteventhandler.h"
+#include "client.h"
+
 #include <QFile>
 #include <csignal>
 #include <cstdio>
@@ -69,4 +72,63 @@ QString OutputCapture::text() const
     QFile file(m_path);
     file.open(QIODevice::ReadOnly);
     return QString::fromLocal8Bit(file.readAll());
+}
+
+QStringList registryOrder(DisplaySide side)
+{
+    QStringList names = {"configMenuHandler",    "statusMenuHandler",     "sunshineHandler",  "audioHandler",
+                         "airconHandler",        "airHandler",            "tanningHandler",   "dateTimeHandler",
+                         "dekoLightHandler",     "operatingHoursHandler", "preselectionHandler",
+                         "languageHandler",      "videoMenuHandler",      "bluetoothHandler", "serviceHandler",
+                         "aquaHandler",          "aromaHandler",          "plainActivityFilter",
+                         "wlanMenuEventHandler", "colorHandler",          "mqttHandler",      "daliHandler"};
+    const QString after = side == DisplaySide::Outer ? QStringLiteral("bluetoothHandler") : QStringLiteral("colorHandler");
+    names.insert(names.indexOf(after) + 1, QStringLiteral("videoPlaylistHandler"));
+    return names;
+}
+
+namespace {
+
+uint16_t readCommand(uint16_t id)
+{
+    const StatevalInfo *info = stateval_info(id);
+    switch (info ? info->type : SV_TYPE_BUFFER) {
+    case SV_TYPE_BOOL: return IPC_CMD_GET_BOOL;
+    case SV_TYPE_INT: return IPC_CMD_GET_INT;
+    case SV_TYPE_LONG: return IPC_CMD_GET_LONG;
+    case SV_TYPE_FLOAT: return IPC_CMD_GET_FLOAT;
+    case SV_TYPE_STRING: return IPC_CMD_GET_STRING;
+    default: return IPC_CMD_GET_BUFFER;
+    }
+}
+
+QString readText(uint16_t command, uint16_t id)
+{
+    return QStringLiteral("%1 %2").arg(command, 0, 16).arg(id);
+}
+
+}  // namespace
+
+QStringList tableReads(const AbstractEventHandler &handler, uint32_t stateval_id)
+{
+    QStringList reads;
+    for (const AbstractEventHandler::Row &row : handler.table()) {
+        if (!row.runsFor(stateval_id))
+            continue;
+        for (uint16_t id : row.reads)
+            reads << readText(readCommand(id), id);
+    }
+    return reads;
+}
+
+QStringList journalReads(const std::vector<SimRequest> &journal)
+{
+    QStringList reads;
+    for (const SimRequest &request : journal) {
+        const QString text = readText(request.command, request.id);
+        if (request.command == IPC_CMD_GET_BUFFER && !reads.isEmpty() && reads.last() == text)
+            continue;
+        reads << text;
+    }
+    return reads;
 }

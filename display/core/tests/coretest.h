@@ -3,11 +3,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <unistd.h>
 #include <vector>
 
+#include "configuration.h"
 #include "sim.h"
+
+class AbstractEventHandler;
+
+// The context names of the 23 handlers in registry order on one side.
+QStringList registryOrder(DisplaySide side);
+// "command id" of every read that refresh(stateval_id) of the handler makes
+// by its table, in order; buffers count once.
+QStringList tableReads(const AbstractEventHandler &handler, uint32_t stateval_id);
+// The same of a journal, with repeated reads of one buffer counted once.
+QStringList journalReads(const std::vector<SimRequest> &journal);
 
 class StandIn
 {
