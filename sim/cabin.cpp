@@ -63,8 +63,10 @@ void run_steps(SimCabin *cabin)
             cabin->wake.wait(lock);
             continue;
         }
-        if (std::chrono::steady_clock::now() < next->second.first) {
-            cabin->wake.wait_until(lock, next->second.first);
+        // A copy: the step may be replaced while the thread waits.
+        auto due = next->second.first;
+        if (std::chrono::steady_clock::now() < due) {
+            cabin->wake.wait_until(lock, due);
             continue;
         }
         std::function<void()> step = std::move(next->second.second);

@@ -48,23 +48,24 @@ void end_tanning(SimCabin *cabin)
 {
     Sim *sim = cabin->sim;
     uint32_t elapsed = cabin_int(cabin, SV_TANNING_ELAPSED);
+    uint32_t run_on_s = cabin_int(cabin, SV_POST_TANNING_DURATION) * 60;
     cabin_cancel(cabin, SESSION_STEP);
+    // The run-on begins before the session ends, so no reader sees the
+    // cabin idle in between.
+    cabin->phase = run_on_s ? PHASE_POST : PHASE_IDLE;
+    if (run_on_s) {
+        sim_set_int(sim, SV_FAN_ALL_LEVEL, cabin_int(cabin, SV_POST_TANNING_FAN_LEVEL));
+        sim_set_bool(sim, SV_POST_TANNING, true);
+        sim_set_bool(sim, SV_PRE_POST_TANNING, true);
+        cabin_schedule(cabin, SESSION_STEP, (int)run_on_s * cabin->timing.second_ms,
+                       [cabin] { end_post_tanning(cabin); });
+    }
     sim_set_bool(sim, SV_TANNING, false);
     for (uint16_t id : {SV_TOTAL_OPERATING_TIME, SV_TUBE_OPERATING_TIME, SV_AIR_FILTER_OPERATING_TIME})
         add_seconds(cabin, id, elapsed);
     if (cabin_int(cabin, SV_PILL_GLIMORA))
         add_seconds(cabin, SV_FACE_TUBE_OPERATING_TIME, elapsed);
     sim_set_int(sim, SV_TANNING_COUNT, cabin_int(cabin, SV_TANNING_COUNT) + 1);
-    uint32_t run_on_s = cabin_int(cabin, SV_POST_TANNING_DURATION) * 60;
-    if (run_on_s == 0) {
-        cabin->phase = PHASE_IDLE;
-        return;
-    }
-    cabin->phase = PHASE_POST;
-    sim_set_int(sim, SV_FAN_ALL_LEVEL, cabin_int(cabin, SV_POST_TANNING_FAN_LEVEL));
-    sim_set_bool(sim, SV_POST_TANNING, true);
-    sim_set_bool(sim, SV_PRE_POST_TANNING, true);
-    cabin_schedule(cabin, SESSION_STEP, (int)run_on_s * cabin->timing.second_ms, [cabin] { end_post_tanning(cabin); });
 }
 
 void count_second(SimCabin *cabin)

@@ -1,0 +1,79 @@
+# What every cabin of the family has, whatever its display kind: software
+# and board data, session settings, supplies, logs, the Wi-Fi networks around
+# it and the ballasts on its DALI bus. The kind profiles include it.
+
+set SV_SOFTWARE_VERSION 3.2.1
+set SV_SOFTWARE_BUILD_TS 1765800000
+set SV_OTA_SOFTWARE_VERSION 3.3.0
+set SV_SERIAL 210457
+set SV_CONTROL_BOARD_HW_VERSION 4
+set SV_CONTROL_BOARD_BL_VERSION 2
+set SV_CONTROL_BOARD_SW_VERSION 118
+set SV_CONTROL_BOARD_TEMPERATURE 38.5
+set SV_CONTROL_BOARD_VOLTAGE 23.9
+set SV_CONTROL_BOARD_AC_FREQUENCY 50
+set SV_FAN_BOARD_HW_VERSION 3
+set SV_FAN_BOARD_BL_VERSION 1
+set SV_FAN_BOARD_SW_VERSION 42
+set SV_FAN_BOARD_TEMPERATURE 31.25
+set SV_FAN_BOARD_VOLTAGE 24.1
+set SV_DALI_BOARD_HW_VERSION 2
+set SV_DALI_BOARD_BL_VERSION 1
+set SV_DALI_BOARD_SW_VERSION 17
+set SV_DALI_BOARD_TEMPERATURE 35
+set SV_DALI_BOARD_VOLTAGE 15.8
+set SV_EC_BOARD_HW_VERSION 1
+set SV_EC_BOARD_BL_VERSION 1
+set SV_EC_BOARD_SW_VERSION 9
+set SV_EC_BOARD_TEMPERATURE 29.5
+set SV_EC_BOARD_VOLTAGE 24
+set SV_COMPUTER_BOARD_HW_VERSION CB-IMX8 rev. C
+set SV_SOC_ID 0x0000a1b2c3d4e5f6
+set SV_BOOT_MODE 1
+set SV_SENSOR_DEBUG_SERIAL 4711
+
+# Session settings and the preselection of the next session.
+set SV_MAX_TANNING_TIME 20
+set SV_POST_TANNING_DURATION 3
+set SV_POST_TANNING_FAN_LEVEL 2
+set SV_UV_PERFORMANCE_PRESELECTION 2
+set SV_FAN_FACE_LEVEL_PRESEL 2
+set SV_FAN_BODY_LEVEL_PRESEL 2
+set SV_FAN_FEET_LEVEL_PRESEL 1
+set SV_TOTAL_OPERATING_TIME 4582800
+set SV_TUBE_OPERATING_TIME 3931200
+set SV_FACE_TUBE_OPERATING_TIME 2210400
+set SV_SHOULDER_TUBE_OPERATING_TIME 1555200
+set SV_AIR_FILTER_OPERATING_TIME 25920000
+set SV_TANNING_COUNT 3412
+
+# Supplies and switches of the climate equipment.
+set SV_AQUA_LEVEL_OK 1
+set SV_CONDENSATE_LEVEL 1
+set SV_AQUA_COOL_PERCENT_LEFT 0.6
+set SV_AROMA_PERCENT_LEFT 0.8
+set SV_AROMA_DURATION 2
+set SV_AIRCON_SELECTABLE 1
+set SV_AQUA_COOL_SELECTABLE 1
+set SV_AROMA_SELECTABLE 1
+set SV_MQTT_STATUS 1
+
+# Logs: level (1 info, 2 warning, 3 error, 4 debug), time, text.
+log system 1 1765782000 centrald gestartet
+log system 2 1765785600 Luftfilter: Wechsel in 30 Tagen fällig
+log system 3 1765789200 Gesichtslüfter: Drehzahl zu gering
+log user 1 1765792800 Sitzung beendet nach 20 min
+log user 1 1765796400 Servicemenü geöffnet
+log user 2 1765800000 Aroma: Vorrat unter 20 %
+
+# Wi-Fi networks in reach: name (\x20 for a blank), signal, security, pass phrase.
+wifi Studio 82 2 sonnenschein
+wifi Studio-Gast 64 0
+wifi Nachbar\x20WLAN 31 2 abendrot
+
+# DALI ballasts: tube, address, firmware, "old" for outdated firmware.
+ballast 1 5 2.4
+ballast 1 9 1.8 old
+ballast 1 12 2.4
+ballast 2 3 2.4
+ballast 2 4 0.0
