@@ -13,7 +13,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "client.h"
 #include "helper_process.h"
@@ -326,6 +329,158 @@ TEST_F(AudioHelper, LanguageSelectsTheLocaleAndOurCatalogue)
         kill(helper.pid, SIGTERM);
         EXPECT_EQ(helper_wait_exit(&helper, EXIT_MS), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "command id" of every request, in journal order.
+std::vector<std::string> requests_of(Sim *sim)
+{
+    std::vector<std::string> requests;
+    for (const SimRequest &r : sim_journal(sim))
+        requests.push_back(std::to_string(r.command) + " " + std::to_string(r.id));
+    return requests;
+}
+
+std::string request(uint16_t command, uint16_t id)
+{
+    return std::to_string(command) + " " + std::to_string(id);
+}
+
+// True when wanted appears in seen in this order, other requests between.
+bool in_order(const std::vector<std::string> &seen, const std::vector<std::string> &wanted)
+{
+    size_t next = 0;
+    for (const std::string &s : seen) {
+        if (next < wanted.size() && s == wanted[next])
+            ++next;
+    }
+    return next == wanted.size();
+}
+
+TEST_F(AudioHelper, StartUpOrderThenTheGreetingPlayCommand)
+{
+    start_serving();
+    std::vector<std::string> start_up = {
+        request(IPC_CMD_GET_BOOL, SV_PILL_CONFIG_READY), request(IPC_CMD_DISABLE_CHANGE_TRACKING, 0),
+        request(IPC_CMD_GET_INT, SV_LANGUAGE),           request(IPC_CMD_GET_BUFFER, SV_PLAYLIST_MUSIC),
+        request(IPC_CMD_GET_BUFFER, SV_PLAYLIST_RELAX),  request(IPC_CMD_GET_INT, SV_AUDIO_VOLUME_LEVEL),
+        request(IPC_CMD_GET_INT, SV_STANDBY_VOLUME),     request(IPC_CMD_SET_INT, SV_AUDIO_VOLUME_LEVEL),
+        request(IPC_CMD_GET_BOOL, SV_STANDBY_MUSIC),     request(IPC_CMD_SET_INT, SV_AUDIO_SOURCE),
+    };
+    EXPECT_TRUE(in_order(requests_of(helper.sim), start_up)) << ::testing::PrintToString(requests_of(helper.sim));
+    EXPECT_EQ(sim_journal_count(helper.sim, IPC_CMD_TRIGGER_ACTION), 0);
+
+    // The source is off: the play command for the new connection runs the off sequence.
+    sim_journal_clear(helper.sim);
+    int connection = helper_connect(&helper);
+    ASSERT_GE(connection, 0);
+    ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, 1, EXIT_MS), 1);
+    std::vector<std::string> greeting = {
+        request(IPC_CMD_GET_INT, SV_AUDIO_SOURCE), request(IPC_CMD_GET_INT, SV_BCD_PULSE_SELECT),
+        request(IPC_CMD_GET_BOOL, SV_VOICE_ACTIVE), request(IPC_CMD_TRIGGER_ACTION, SV_BLUETOOTH_PAUSE),
+        request(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING), request(IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME),
+    };
+    EXPECT_TRUE(in_order(requests_of(helper.sim), greeting)) << ::testing::PrintToString(requests_of(helper.sim));
+    close(connection);
+}
+
+TEST_F(AudioHelper, EveryWayOutLogsOutOfTheDaemon)
+{
+    struct Case {
+        const char *way;
+        int exit_code;
+    };
+    for (Case c : {Case{"exit command", 0}, Case{"hang-up", 1}, Case{"SIGTERM", 1}}) {
+        sim_journal_clear(helper.sim);
+        start_serving();
+        int connection = helper_connect(&helper);
+        ASSERT_GE(connection, 0);
+        ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, 1, EXIT_MS), 1);
+        const uint8_t exit_command = 14;
+        if (std::string(c.way) == "exit command")
+            ASSERT_EQ(send(connection, &exit_command, 1, 0), 1);
+        else if (std::string(c.way) == "hang-up")
+            close(connection);
+        else
+            kill(helper.pid, SIGTERM);
+        EXPECT_EQ(helper_wait_exit(&helper, EXIT_MS), c.exit_code) << c.way << "\n" << helper_log(&helper);
+        EXPECT_EQ(sim_journal_wait(helper.sim, IPC_CMD_LOGOUT, -1, 1, EXIT_MS), 1) << c.way;
+        if (std::string(c.way) != "hang-up")
+            close(connection);
+    }
+}
+
+TEST_F(AudioHelper, CommandsSentBeforeAHangUpAreExecutedFirst)
+{
+    struct Case {
+        std::vector<uint8_t> bytes;
+        int exit_code;
+        int off_sequences;  // the greeting's and one per play command
+    };
+    const Case cases[] = {{{1, 14}, 0, 2}, {{1, 1}, 1, 3}};
+    for (const Case &c : cases) {
+        sim_journal_clear(helper.sim);
+        start_serving();
+        // Sent and closed before the helper has even accepted the connection.
+        int connection = helper_connect(&helper);
+        ASSERT_GE(connection, 0);
+        ASSERT_EQ(send(connection, c.bytes.data(), c.bytes.size(), 0), static_cast<ssize_t>(c.bytes.size()));
+        close(connection);
+        EXPECT_EQ(helper_wait_exit(&helper, EXIT_MS), c.exit_code) << helper_log(&helper);
+        EXPECT_EQ(sim_journal_count(helper.sim, IPC_CMD_TRIGGER_ACTION, SV_BLUETOOTH_PAUSE), c.off_sequences);
+    }
+    EXPECT_TRUE(helper_wait_log(&helper, "audio helper connection socket error/hangup", 0)) << helper_log(&helper);
+}
+
+TEST_F(AudioHelper, FailedPulseAudioConnectionEndsWithOneAndLeaksNothing)
+{
+    helper.pulse_socket.clear();  // an empty /run/pulse
+    std::string nowhere = "unix:" + helper.dir + "/no-pulse";
+    ASSERT_EQ(helper_spawn(&helper, {{"PULSE_SERVER", nowhere}}), 1);
+    EXPECT_EQ(helper_wait_exit(&helper, START_MS), 1) << helper_log(&helper);
+    std::string log = helper_log(&helper);
+    EXPECT_NE(log.find("pulseaudio context creation failed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("LeakSanitizer"), std::string::npos) << log;
+}
+
+int timer_descriptors(pid_t pid)
+{
+    int count = 0;
+    std::error_code ignored;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable).string() == "anon_inode:[timerfd]")
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(AudioHelper, MuteTimerReplacedInTheTurnItFiredWaitsItsFullTime)
+{
+    start_serving();
+    int connection = helper_connect(&helper);
+    ASSERT_GE(connection, 0);
+    // The greeting found the source off and armed the timer.
+    ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, 1, EXIT_MS), 1);
+    // A volume command held up by a slow daemon until the timer has fired,
+    // and a play command waiting behind it: both are ready in one poll turn.
+    SimFault slow;
+    slow.kind = SIM_FAULT_DELAY;
+    slow.command = IPC_CMD_GET_INT;
+    slow.id = SV_AUDIO_SOURCE;
+    sim_add_fault(helper.sim, slow);
+    const uint8_t commands[] = {8, 1};
+    ASSERT_EQ(send(connection, commands, sizeof(commands), 0), 2);
+    ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, 2, EXIT_MS), 1);
+    usleep(300000);
+    EXPECT_EQ(timer_descriptors(helper.pid), 1) << "the new timer was taken for the one that fired";
+    for (int waited = 0; waited < EXIT_MS && timer_descriptors(helper.pid) > 0; waited += 50)
+        usleep(50000);
+    EXPECT_EQ(timer_descriptors(helper.pid), 0) << "the new timer never fired";
+    close(connection);
 }
 
 }  // namespace
