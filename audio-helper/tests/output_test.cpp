@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <pulse/volume.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +43,13 @@ public:
     {
         if (getenv("PULSE_SERVER") == nullptr)
             return;
+        // A socket left at /run/pulse/native by anything else on the machine
+        // must not take the place of the test run's server: an empty
+        // /run/pulse for this process alone (before any thread exists).
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+            mkdir("/run/pulse", 0755);
+            mount("tmpfs", "/run/pulse", "tmpfs", 0, nullptr);
+        }
         ASSERT_EQ(output_bed_start(&bed, true), 1);
         previous_default = run_command("pactl get-default-sink");
         mixer_open(bed.sink.c_str());
