@@ -21,3 +21,24 @@ function(cabin_display_area area)
     endif()
   endforeach()
 endfunction()
+
+# cabin_handler_table_test(AREA SOURCE): the table-driven handler test of an
+# area (see display/core/tests/handlertabletest.h), built against
+# display_AREA_handlers and, where it exists, once more against the red-light
+# variant, and registered with ctest.
+function(cabin_handler_table_test area source)
+  set(_variants "")
+  if(TARGET display_${area}_handlers_red)
+    list(APPEND _variants _red)
+  endif()
+  foreach(_variant "" ${_variants})
+    set(_target ${area}_handler_table${_variant})
+    add_executable(${_target} ${source})
+    if(TARGET display_${area}_handlers${_variant})
+      target_link_libraries(${_target} PRIVATE display_${area}_handlers${_variant})
+    endif()
+    target_link_libraries(${_target} PRIVATE handler_table_test)
+    add_test(NAME ${_target} COMMAND ${_target})
+    set_tests_properties(${_target} PROPERTIES ENVIRONMENT "${CABIN_TEST_ENV}" LABELS display)
+  endforeach()
+endfunction()

@@ -109,14 +109,20 @@ QString readText(uint16_t command, uint16_t id)
 
 }  // namespace
 
+QStringList rowReads(const AbstractEventHandler::Row &row)
+{
+    QStringList reads;
+    for (uint16_t id : row.reads)
+        reads << readText(readCommand(id), id);
+    return reads;
+}
+
 QStringList tableReads(const AbstractEventHandler &handler, uint32_t stateval_id)
 {
     QStringList reads;
     for (const AbstractEventHandler::Row &row : handler.table()) {
-        if (!row.runsFor(stateval_id))
-            continue;
-        for (uint16_t id : row.reads)
-            reads << readText(readCommand(id), id);
+        if (row.runsFor(stateval_id))
+            reads << rowReads(row);
     }
     return reads;
 }

@@ -8,13 +8,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "abstracteventhandler.h"
 #include "configuration.h"
 #include "sim.h"
 
-class AbstractEventHandler;
-
 // The context names of the 23 handlers in registry order on one side.
 QStringList registryOrder(DisplaySide side);
+// "command id" of every read of one row, by the types of its statevals.
+QStringList rowReads(const AbstractEventHandler::Row &row);
 // "command id" of every read that refresh(stateval_id) of the handler makes
 // by its table, in order; buffers count once.
 QStringList tableReads(const AbstractEventHandler &handler, uint32_t stateval_id);

@@ -1,0 +1,212 @@
+#include "handlertabletest.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "configuration.h"
+#include "coretest.h"
+
+namespace {
+
+constexpr uint32_t UNRELATED_ID = 4242;
+
+class HandlerTableTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HandlerTableTest(const std::function<std::vector<HandlerCase>()> &cases) : m_casesOf(cases) {}
+
+private slots:
+    void initTestCase();
+    void init() { sim_clear_faults(m_standIn.sim()); }
+    void reads_data();
+    void reads();
+    void failedRead_data();
+    void failedRead();
+    void writes_data();
+    void writes();
+    void refreshCallableFromQml();
+
+private:
+    AbstractEventHandler &handler(int index) { return m_cases[size_t(index)].handler(); }
+    QString run(AbstractEventHandler &handler, const char *script);
+
+    StandIn m_standIn;
+    QQmlEngine m_engine;
+    std::function<std::vector<HandlerCase>()> m_casesOf;
+    std::vector<HandlerCase> m_cases;
+};
+
+void HandlerTableTest::initTestCase()
+{
+    // Loading QtQuick gives scripts its value types (Qt.rgba, colours).
+    QQmlComponent quick(&m_engine);
+    quick.setData("import QtQuick 2.15\nItem {}", QUrl());
+    QScopedPointer<QObject> item(quick.create());
+    QVERIFY2(item, qPrintable(quick.errorString()));
+    m_cases = m_casesOf();
+    for (const HandlerCase &test : m_cases) {
+        AbstractEventHandler &created = test.handler();
+        QCOMPARE(QString::fromLatin1(created.metaObject()->className()), test.className);
+        QQmlEngine::setObjectOwnership(&created, QQmlEngine::CppOwnership);
+        created.setEngine(&m_engine);
+    }
+}
+
+void HandlerTableTest::reads_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<uint>("id");
+    for (int index = 0; index < int(m_cases.size()); index++) {
+        QList<uint> ids = {0, UNRELATED_ID};
+        for (const AbstractEventHandler::Row &row : handler(index).table()) {
+            for (uint16_t id : row.ids) {
+                if (!ids.contains(id))
+                    ids << id;
+            }
+        }
+        for (uint id : ids)
+            QTest::addRow("%s refresh(%u)", qPrintable(m_cases[size_t(index)].className), id) << index << id;
+    }
+}
+
+// Each id reads exactly the values its rows declare, in table order and with
+// the reader of each stateval's type; 0 reads all, an unrelated id nothing.
+void HandlerTableTest::reads()
+{
+    QFETCH(int, index);
+    QFETCH(uint, id);
+    AbstractEventHandler &tested = handler(index);
+    sim_journal_clear(m_standIn.sim());
+    tested.refresh(id);
+    QCOMPARE(journalReads(sim_journal(m_standIn.sim())), tableReads(tested, id));
+}
+
+void HandlerTableTest::failedRead_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("row");
+    for (int index = 0; index < int(m_cases.size()); index++) {
+        const AbstractEventHandler::Table &table = handler(index).table();
+        for (int row = 0; row < table.size(); row++) {
+            if (table[row].failure && !table[row].reads.isEmpty())
+                QTest::addRow("%s %s", qPrintable(m_cases[size_t(index)].className), table[row].failure) << index << row;
+        }
+    }
+}
+
+// A failed read prints its line and keeps the value: none of the row's
+// signals fires. A row that ends the pass leaves the rows after it unread.
+void HandlerTableTest::failedRead()
+{
+    QFETCH(int, index);
+    QFETCH(int, row);
+    AbstractEventHandler &tested = handler(index);
+    const AbstractEventHandler::Row &failing = tested.table()[row];
+    const uint16_t failingId = failing.reads.first();
+    const QStringList failingRead = rowReads(failing).mid(0, 1);
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const QMetaMethod &notify : failing.notifies)
+        spies.push_back(std::make_unique<QSignalSpy>(&tested, notify));
+    SimFault fault{SIM_FAULT_ERROR};
+    fault.command = failingRead.first().section(' ', 0, 0).toUShort(nullptr, 16);
+    fault.id = failingId;
+    sim_add_fault(m_standIn.sim(), fault);
+    {
+        OutputCapture capture(STDERR_FILENO);
+        tested.refresh(failing.ids.isEmpty() ? 0 : failing.ids.first());
+        QVERIFY2(capture.text().contains(QString::fromUtf8(failing.failure) + '\n'), qPrintable(capture.text()));
+    }
+    for (const std::unique_ptr<QSignalSpy> &spy : spies)
+        QCOMPARE(spy->count(), 0);
+
+    if (!failing.endsPass)
+        return;
+    QStringList expected;
+    for (int before = 0; before < row; before++)
+        expected << rowReads(tested.table()[before]);
+    expected << failingRead;
+    sim_add_fault(m_standIn.sim(), fault);
+    sim_journal_clear(m_standIn.sim());
+    OutputCapture quiet(STDERR_FILENO);
+    tested.refresh(0);
+    QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expected);
+}
+
+void HandlerTableTest::writes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("write");
+    for (int index = 0; index < int(m_cases.size()); index++) {
+        for (int write = 0; write < int(m_cases[size_t(index)].writes.size()); write++) {
+            QTest::addRow("%s %s", qPrintable(m_cases[size_t(index)].className),
+                          m_cases[size_t(index)].writes[size_t(write)].script)
+                << index << write;
+        }
+    }
+}
+
+QString HandlerTableTest::run(AbstractEventHandler &handler, const char *script)
+{
+    m_engine.globalObject().setProperty(QStringLiteral("h"), m_engine.newQObject(&handler));
+    const QJSValue result = m_engine.evaluate(
+        QStringLiteral("(function() { try { %1; return '' } catch (e) { return e.message } })()").arg(script));
+    return result.toString();
+}
+
+// One request with its command, id, value and origin; on failure the
+// handler's text reaches the script as the error.
+void HandlerTableTest::writes()
+{
+    QFETCH(int, index);
+    QFETCH(int, write);
+    AbstractEventHandler &tested = handler(index);
+    const WriteCase &expected = m_cases[size_t(index)].writes[size_t(write)];
+
+    sim_journal_clear(m_standIn.sim());
+    QCOMPARE(run(tested, expected.script), QString());
+    const std::vector<SimRequest> journal = sim_journal(m_standIn.sim());
+    QCOMPARE(journal.size(), size_t(1));
+    QCOMPARE(journal[0].command, expected.command);
+    QCOMPARE(journal[0].id, expected.id);
+    QCOMPARE(QString::fromStdString(journal[0].value), QString::fromUtf8(expected.value));
+    QCOMPARE(journal[0].origin, expected.origin);
+
+    SimFault fault{SIM_FAULT_ERROR};
+    fault.command = expected.command;
+    fault.id = expected.id;
+    sim_add_fault(m_standIn.sim(), fault);
+    QCOMPARE(run(tested, expected.script), QString::fromUtf8(expected.failure));
+}
+
+// refresh(uint32_t) is invokable from QML wherever a handler publishes it.
+void HandlerTableTest::refreshCallableFromQml()
+{
+    for (size_t index = 0; index < m_cases.size(); index++) {
+        AbstractEventHandler &tested = handler(int(index));
+        if (tested.metaObject()->indexOfMethod("refresh(uint32_t)") < 0)
+            continue;
+        QCOMPARE(run(tested, "h.refresh(0)"), QString());
+    }
+}
+
+}  // namespace
+
+int runHandlerTableTest(int argc, char **argv, uint32_t defaultApplication,
+                        const std::function<std::vector<HandlerCase>()> &cases)
+{
+    const uint32_t application = qEnvironmentVariableIsSet("CABIN_TEST_APPLICATION")
+                                     ? uint32_t(qEnvironmentVariableIntValue("CABIN_TEST_APPLICATION"))
+                                     : defaultApplication;
+    Configuration::select(application);
+    QGuiApplication app(argc, argv);
+    HandlerTableTest test(cases);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "handlertabletest.moc"

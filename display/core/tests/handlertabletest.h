@@ -1,0 +1,65 @@
+// The table-driven handler test: every handler is checked against its own
+// table over the real stand-in (reads per refresh id, failed reads) and
+// against a list of its writes (command, id, value, origin, failure text).
+// An area adds its handlers with one case each in a file of its own:
+//
+//   #include "handlertabletest.h"
+//   #include "coloreventhandler.h"
+//   CABIN_HANDLER_TABLE_TEST({
+//       handlerCase<ColorEventHandler>({
+//           {"h.bgGradient1 = '#102030'", IPC_CMD_SET_INT, SV_COLOR_BG_GRADIENT_1, "1056816",
+//            ORIGIN_USER, "Failed to set cabin bg gradient 1"},
+//       }),
+//   })
+//
+// and registers it with cabin_handler_table_test(<area> <file>).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "abstracteventhandler.h"
+#include "client.h"
+
+// One write: a script run with the handler as `h`, the one request it must
+// send, and the error text it raises when that request fails.
+struct WriteCase {
+    const char *script;
+    uint16_t command;
+    uint16_t id;
+    const char *value;  // as the stand-in's journal shows it
+    uint32_t origin;
+    const char *failure;
+};
+
+struct HandlerCase {
+    QString className;
+    std::function<AbstractEventHandler &()> handler;
+    std::vector<WriteCase> writes;
+};
+
+template <class Handler>
+HandlerCase handlerCase(std::vector<WriteCase> writes)
+{
+    return {QString::fromLatin1(Handler::staticMetaObject.className()),
+            []() -> AbstractEventHandler & { return Handler::instance(); }, std::move(writes)};
+}
+
+// Runs the test over the cases in the configuration CABIN_TEST_APPLICATION,
+// by default 4, or 7 where the red-light members are built.
+int runHandlerTableTest(int argc, char **argv, uint32_t defaultApplication,
+                        const std::function<std::vector<HandlerCase>()> &cases);
+
+#ifdef CABIN_RED_LIGHT
+constexpr uint32_t HANDLER_TEST_APPLICATION = 7;
+#else
+constexpr uint32_t HANDLER_TEST_APPLICATION = 4;
+#endif
+
+#define CABIN_HANDLER_TABLE_TEST(...)                                                                   \
+    int main(int argc, char **argv)                                                                     \
+    {                                                                                                   \
+        return runHandlerTableTest(argc, argv, HANDLER_TEST_APPLICATION,                                \
+                                   []() { return std::vector<HandlerCase> __VA_ARGS__; });               \
+    }
