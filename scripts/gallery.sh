@@ -1,0 +1,35 @@
+#!/bin/bash
+# Builds the widget gallery and grabs every widget group, normal and high
+# contrast, into PNG pictures for a look by eye; prints their paths.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+if [ $# -gt 0 ]; then
+  cat >&2 <<EOF
+usage: scripts/gallery.sh
+
+Builds the widgets' test program into build/gallery, renders the gallery at
+1280x800 (under a private Xvfb without DISPLAY) and prints the paths of the
+pictures it writes into build/gallery/display/theme/widgets/tests/gallery.
+EOF
+  exit 2
+fi
+
+install_packages
+BUILD="$ROOT/build/gallery"
+if [ ! -f "$BUILD/Makefile" ]; then
+  mkdir -p "$BUILD"
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >"$BUILD/configure.log" 2>&1 ||
+    { tail -n 40 "$BUILD/configure.log" >&2; exit 1; }
+fi
+cmake --build "$BUILD" -j "$JOBS" --target theme_widgets_test >"$BUILD/build.log" 2>&1 ||
+  { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
+
+TESTS="$BUILD/display/theme/widgets/tests"
+start_session gallery
+ensure_display
+rm -f "$TESTS"/gallery/*.png
+QSG_RENDER_LOOP=basic "$TESTS/theme_widgets_test" -input "$ROOT/display/theme/widgets/tests/gallery" \
+  >"$RUN/gallery.log" 2>&1 || { cat "$RUN/gallery.log" >&2; exit 1; }
+ls "$TESTS"/gallery/*.png
