@@ -187,6 +187,21 @@ TEST_F(Playback, EqualizerReadsTheThreeBandsOfARunningPipeline)
         EXPECT_EQ(sim_journal_count(sim, IPC_CMD_GET_FLOAT, id), 2);
 }
 
+TEST_F(Playback, BluetoothSourcePlaysUntilPausedAndAPlayResumesIt)
+{
+    // scripts/pulse.sh provides "bt_in", a source on the Bluetooth bus.
+    gstplay_play_bluetooth("bt_in", nullptr);
+    ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, PLAYING, PLAY_MS));
+    gstplay_pause();
+    gstplay_play_bluetooth("bt_in", nullptr);
+    gstplay_stop();
+    ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 4));
+    std::vector<std::string> playing = {PLAYING, STOPPED, PLAYING, STOPPED};
+    EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING), playing);
+    EXPECT_EQ(sim_journal_count(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR), 0);
+    EXPECT_EQ(sim_journal_count(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME), 0);
+}
+
 TEST_F(Playback, ClosingTheChannelStopsThePipeline)
 {
     gstplay_play_file((dir + "/long.mp3").c_str(), track_end_notify);
