@@ -194,9 +194,11 @@ const Row ROWS[] = {
 
 // What every command of a source branch does first, and how a code that the
 // branch does not know is reported (null: silently ignored).
+const int MAX_PRELUDE = 2;
+
 struct BranchStart {
     Branch branch;
-    Step prelude[2];
+    Step prelude[MAX_PRELUDE];
     const char *unknown;
 };
 
@@ -265,7 +267,7 @@ void audio_dispatch_command(uint8_t code)
     for (const BranchStart &start : BRANCHES) {
         if (start.branch != branch)
             continue;
-        run_steps(start.prelude, 2, &c);
+        run_steps(start.prelude, MAX_PRELUDE, &c);
         row = find_row(branch, code);
         if (row != nullptr)
             run_steps(row->steps, MAX_STEPS, &c);

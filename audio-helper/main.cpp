@@ -65,16 +65,6 @@ void bring_up_audio(const char *output)
         volume_set_last_level(level);
 }
 
-}  // namespace
-
-void track_end_notify(void)
-{
-    uint64_t one = 1;
-    if (write(helper.next_track_fd, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one)))
-        syslog(LOG_ERR, "Failed to signal the end of a track: %s", strerror(errno));
-}
-
-namespace {
 
 // The standby volume and, when standby music is on, its source.
 void apply_standby(void)
@@ -90,6 +80,14 @@ void apply_standby(void)
 }
 
 }  // namespace
+
+// Called by the playback thread: the main loop then plays the next track.
+void track_end_notify(void)
+{
+    uint64_t one = 1;
+    if (write(helper.next_track_fd, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one)))
+        syslog(LOG_ERR, "Failed to signal the end of a track: %s", strerror(errno));
+}
 
 int main(int argc, char **argv)
 {
