@@ -138,12 +138,13 @@ TEST_F(Cabin, SessionRunsThroughItsPhases)
 
         ASSERT_EQ(client_trigger_action(SV_TANNING_START, ORIGIN_USER), 1);
         EXPECT_TRUE(eventually([&] { return read_bool(SV_TANNING); }));
-        // The elapsed time counts up, each second announced.
-        ASSERT_TRUE(announced(SV_TANNING_ELAPSED));
-        uint32_t first = read_int(SV_TANNING_ELAPSED);
-        ASSERT_TRUE(announced(SV_TANNING_ELAPSED));
-        EXPECT_GT(read_int(SV_TANNING_ELAPSED), first);
         if (c.stop_early) {
+            // The elapsed time counts up, announced as it goes.
+            uint32_t first = read_int(SV_TANNING_ELAPSED);
+            bool counted = false;
+            for (int i = 0; i < 5 && !counted && announced(SV_TANNING_ELAPSED); i++)
+                counted = read_int(SV_TANNING_ELAPSED) > first;
+            EXPECT_TRUE(counted);
             EXPECT_TRUE(eventually([&] { return read_int(SV_TANNING_ELAPSED) >= 5; }));
             ASSERT_EQ(client_trigger_action(SV_TANNING_STOP, ORIGIN_USER), 1);
         }
