@@ -67,6 +67,9 @@ public:
         if (!previous_default.empty())
             run_command("pactl set-default-sink " + previous_default);
         output_bed_stop(&bed);
+        // The empty mount point stays: removing it would detach the private
+        // /run/pulse of every other process that uses one.
+        umount("/run/pulse");
     }
 
 private:

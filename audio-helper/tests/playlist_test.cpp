@@ -35,18 +35,22 @@ void track_end_notify(void)
 
 namespace {
 
-bool created_audio_dir = false;
+dev_t audio_device = 0;  // of the private tmpfs at /audio
 
 // Must run before any thread exists: a mount namespace is per process.
+// The empty mount point /audio stays in the real tree: removing it would
+// detach the private /audio of every other process that uses one.
 class AudioDirectoryEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return;
-        created_audio_dir = mkdir("/audio", 0755) == 0;
-        if (mount("tmpfs", "/audio", "tmpfs", 0, "mode=0755") != 0)
+        mkdir("/audio", 0755);
+        struct stat st;
+        if (mount("tmpfs", "/audio", "tmpfs", 0, "mode=0755") != 0 || stat("/audio", &st) != 0)
             return;
+        audio_device = st.st_dev;
         ASSERT_EQ(output_bed_start(&bed, false), 1);
         ASSERT_EQ(music_pattern_compile(), 1);
         openlog("audio_playlist_test", LOG_PERROR, LOG_USER);  // what the code logs, on stderr
@@ -58,10 +62,15 @@ public:
         client_close();
         output_bed_stop(&bed);
         umount("/audio");
-        if (created_audio_dir)
-            rmdir("/audio");  // fails while another test process uses it
     }
 };
+
+// True while /audio is still this process's own tmpfs.
+bool audio_is_private(void)
+{
+    struct stat st;
+    return audio_device != 0 && stat("/audio", &st) == 0 && st.st_dev == audio_device;
+}
 
 const auto *environment = ::testing::AddGlobalTestEnvironment(new AudioDirectoryEnvironment);
 
@@ -93,10 +102,17 @@ protected:
     {
         if (bed.sim == nullptr)
             GTEST_SKIP() << "needs root for a private /audio";
-        run_command("rm -rf /audio/*; mkdir -p /audio/music /audio/relax /audio/user");
+        ASSERT_TRUE(audio_is_private()) << "/audio is no longer this test's own";
+        run_command("rm -rf /audio/*; mkdir /audio/music /audio/relax /audio/user");
         set_user_list(SV_PLAYLIST_MUSIC, "");
         set_user_list(SV_PLAYLIST_RELAX, "");
         playlists_free();
+    }
+    void TearDown() override
+    {
+        if (bed.sim != nullptr) {
+            EXPECT_TRUE(audio_is_private()) << "/audio was detached during the test";
+        }
     }
 };
 
