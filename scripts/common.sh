@@ -36,9 +36,14 @@ start_session() {
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$RUN}"
 }
 
+# Stops in the reverse order of start, each process gone before the next is
+# told: the display before the stand-in it talks to, the X server last.
 end_session() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  local i
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${PIDS[i]}" 2>/dev/null || true
+    wait "${PIDS[i]}" 2>/dev/null || true
+  done
   rm -rf "$RUN"
 }
 
@@ -52,12 +57,17 @@ wait_for() {
   done
 }
 
-# start_stand_in BUILD SOCKET CONFIG: centrald-sim with a cabin, once it listens.
+# start_stand_in BUILD SOCKET CONFIG: centrald-sim with a cabin, once it
+# serves SOCKET (control lines on SOCKET.ctl).
 start_stand_in() {
   "$1/sim/centrald-sim" --socket "$2" --config "$3" >"$2.log" 2>&1 &
-  PIDS+=($!)
-  wait_for 10 test -S "$2" || { cat "$2.log" >&2; exit 1; }
+  local pid=$!
+  PIDS+=($pid)
+  wait_for 10 stand_in_settled "$pid" "$2" && test -S "$2.ctl" || { cat "$2.log" >&2; exit 1; }
 }
+
+# stand_in_settled PID SOCKET: it serves its control socket, or it has ended.
+stand_in_settled() { test -S "$2.ctl" || ! kill -0 "$1" 2>/dev/null; }
 
 # Without DISPLAY, a private Xvfb becomes the display; HEADLESS is then 1.
 ensure_display() {

@@ -1,15 +1,38 @@
 #!/bin/bash
 # Builds the display program and runs one configuration against the daemon
 # stand-in with that configuration's default cabin.
-#   scripts/run.sh [configuration]      (default: t73innerscreen)
-# Configurations: innerscreen outerscreen stelodisplay t73innerscreen
-# t73outerscreen t73redouterscreen t73redinnerscreen.
-# Without DISPLAY it runs under a private Xvfb, writes a screenshot of the
-# window once it is up, prints the screenshot's path and stops.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-CONFIG="${1:-t73innerscreen}"
+usage() {
+  cat <<EOF
+usage: scripts/run.sh [--keep] [configuration]
+       scripts/run.sh --help
+
+Builds centrald-sim and one display configuration into build/run, starts the
+stand-in with the cabin sim/cabins/<configuration>.conf and the display
+against it. Configurations: $(cd "$ROOT/sim/cabins" && ls *.conf | sed 's/\.conf$//' | tr '\n' ' ')
+(default: t73innerscreen).
+
+With DISPLAY set the window opens there and the run ends with the display.
+Without DISPLAY the display runs under a private Xvfb; a screenshot of its
+window is written once it is up and its path printed, then the run stops,
+unless --keep keeps the stand-in and the display going until Ctrl+C.
+The stand-in's socket and control paths are printed at the start; while the
+run lasts, centrald-sim ctl CONTROL 'LINE' speaks to it (centrald-sim --help).
+EOF
+}
+
+CONFIG=t73innerscreen
+KEEP=""
+for arg in "$@"; do
+  case "$arg" in
+    -h|--help) usage; exit 0 ;;
+    --keep) KEEP=1 ;;
+    -*) usage >&2; exit 2 ;;
+    *) CONFIG="$arg" ;;
+  esac
+done
 CABIN="$ROOT/sim/cabins/$CONFIG.conf"
 if [ ! -f "$CABIN" ]; then
   echo "unknown configuration: $CONFIG (one of: $(cd "$ROOT/sim/cabins" && ls *.conf | sed 's/\.conf$//' | tr '\n' ' '))" >&2
@@ -18,38 +41,84 @@ fi
 
 install_packages
 BUILD="$ROOT/build/run"
-# Only what this run needs: the stand-in and the one display executable.
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target centrald-sim "$CONFIG" >/dev/null
+mkdir -p "$BUILD"
+# One run at a time builds here and starts its programs: a link must not
+# rewrite an executable that another run is about to start.
+exec 9>"$BUILD/.run.lock"
+if ! flock -n 9; then
+  echo "waiting for another run that builds in $BUILD"
+  flock 9
+fi
+# Configured once; the build reconfigures by itself when a CMakeLists.txt
+# changes. Only what this run needs: the stand-in and one display.
+if [ ! -f "$BUILD/Makefile" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >"$BUILD/configure.log" 2>&1 ||
+    { tail -n 40 "$BUILD/configure.log" >&2; exit 1; }
+fi
+cmake --build "$BUILD" -j "$JOBS" --target centrald-sim "$CONFIG" >"$BUILD/build.log" 2>&1 ||
+  { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
 
+SIM="$BUILD/sim/centrald-sim"
+PROGRAM="$BUILD/display/configurations/$CONFIG"
 start_session run
-start_stand_in "$BUILD" "$RUN/socket" "$CABIN"
-ensure_display
-VYR_SOCKPATH="$RUN/socket" HWCLOCK_STUB_LOG="$RUN/hwclock.log" \
-  "$BUILD/display/configurations/$CONFIG" &
+ensure_display 9>&-
+start_stand_in "$BUILD" "$RUN/socket" "$CABIN" 9>&-
+echo "stand-in: $SIM"
+echo "  socket:  $RUN/socket"
+echo "  control: $RUN/socket.ctl   (e.g. $SIM ctl $RUN/socket.ctl journal)"
+VYR_SOCKPATH="$RUN/socket" HWCLOCK_STUB_LOG="$RUN/hwclock.log" "$PROGRAM" 9>&- &
 DISPLAY_PID=$!
 PIDS+=($DISPLAY_PID)
 
+# The exit status of the display once it has ended; 1 while it runs.
+display_ended() {
+  kill -0 "$DISPLAY_PID" 2>/dev/null && return 1
+  STATUS=0
+  wait "$DISPLAY_PID" 2>/dev/null || STATUS=$?
+  return 0
+}
+# The lock goes once the display runs its own executable (or has ended).
+started() { [ "$(readlink "/proc/$DISPLAY_PID/exe" 2>/dev/null)" = "$(readlink -f "$PROGRAM")" ] || display_ended; }
+wait_for 10 started || true
+flock -u 9
+exec 9>&-
+
 if [ -z "$HEADLESS" ]; then
-  wait "$DISPLAY_PID"
-  exit $?
+  STATUS=0
+  wait "$DISPLAY_PID" || STATUS=$?
+  exit "$STATUS"
 fi
 
-# The id of the first mapped top-level window, once there is one.
+# The id of the first mapped top-level window, once there is one; stops at
+# once when the display has ended.
 window_id() {
   local id
   for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
-    if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+    # A window listed a moment ago may be gone already.
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
       WINDOW="$id"
       return 0
     fi
   done
+  if display_ended; then
+    echo "the display ended with status $STATUS before it showed a window" >&2
+    exit 1
+  fi
   return 1
 }
 WINDOW=""
-wait_for 60 window_id || { echo "the display showed no window" >&2; exit 1; }
+wait_for 60 window_id || { echo "the display showed no window within 60 s" >&2; exit 1; }
 sleep 2  # let the first frames be drawn
 SHOT="$BUILD/screenshot-$CONFIG.png"
-xwd -silent -id "$WINDOW" | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT"
+xwd -silent -id "$WINDOW" | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT.$$"
+mv "$SHOT.$$" "$SHOT"
 echo "screenshot: $SHOT"
+
+if [ -n "$KEEP" ]; then
+  echo "running on $DISPLAY until Ctrl+C"
+  STATUS=0
+  wait "$DISPLAY_PID" || STATUS=$?
+  echo "the display ended with status $STATUS" >&2
+  exit 1
+fi
