@@ -42,8 +42,8 @@ struct CabinBallast {
     uint8_t address = 0;
     std::string firmware;
     bool old_firmware = false;
-    uint8_t level = 0;          // last arc power the bus sent it
-    uint8_t physical = 0;       // position assigned by a tube initialisation
+    uint8_t level = 0;     // last arc power the bus sent it
+    uint8_t physical = 0;  // position assigned by a tube initialisation
 };
 
 struct CabinLogRecord {

@@ -20,11 +20,6 @@ std::vector<CabinBallast *> tube_ballasts(SimCabin *cabin, int tube)
     return found;
 }
 
-void set_bytes(SimCabin *cabin, uint16_t id, const std::vector<uint8_t> &bytes)
-{
-    sim_set_buffer(cabin->sim, id, bytes);
-}
-
 // The unassigned ballasts of the tube, the positions assigned so far, the
 // step and no pending pair.
 void publish_init_state(SimCabin *cabin)
@@ -41,12 +36,12 @@ void publish_init_state(SimCabin *cabin)
             unassigned++;
         }
     }
-    set_bytes(cabin, SV_DALI_INIT_MATCH_ADDRESS, {0, 0});
+    sim_set_buffer(cabin->sim, SV_DALI_INIT_MATCH_ADDRESS, {0, 0});
     sim_set_int(cabin->sim, SV_DALI_INIT_TEST_ADDRESS, 0);
-    set_bytes(cabin, SV_DALI_INIT_PHYSICAL_ADDRESSES, physical);
+    sim_set_buffer(cabin->sim, SV_DALI_INIT_PHYSICAL_ADDRESSES, physical);
     sim_set_int(cabin->sim, SV_DALI_INIT_PHYSICAL_ADDRESS_INDEX, (uint32_t)assigned);
     sim_set_int(cabin->sim, SV_DALI_FOUND_DEVICES_COUNT, (uint32_t)ballasts.size());
-    set_bytes(cabin, SV_DALI_FOUND_DEVICES, found);
+    sim_set_buffer(cabin->sim, SV_DALI_FOUND_DEVICES, found);
 }
 
 // The ballast of the pending pair, or null.
@@ -105,7 +100,7 @@ void cabin_dali_init_cancel(SimCabin *cabin)
     if (cabin_bool(cabin, SV_ERROR_ACTIVE) && cabin_int(cabin, SV_ERROR_TYPE) == TYPE_DALI_INIT)
         cabin_error_clear(cabin);
     cabin->init_tube = 0;
-    set_bytes(cabin, SV_DALI_INIT_MATCH_ADDRESS, {0, 0});
+    sim_set_buffer(cabin->sim, SV_DALI_INIT_MATCH_ADDRESS, {0, 0});
     sim_set_int(cabin->sim, SV_DALI_INIT_TEST_ADDRESS, 0);
 }
 
