@@ -33,6 +33,19 @@ void unref_operation(pa_operation *operation)
         pa_operation_unref(operation);
 }
 
+// Keeps the sink, makes it the default and, when it has ports, port its
+// active one.
+void select_sink(pa_context *c, const pa_sink_info *info, const char *port)
+{
+    sink_index = static_cast<int32_t>(info->index);
+    sink_channels = info->channel_map.channels;
+    syslog(LOG_DEBUG, "selected audio output %s, port %s, channels %d", info->name, port ? port : "(none)",
+           sink_channels);
+    unref_operation(pa_context_set_default_sink(c, info->name, set_done, nullptr));
+    if (port != nullptr)
+        unref_operation(pa_context_set_sink_port_by_index(c, info->index, port, set_done, nullptr));
+}
+
 void choose_sink(pa_context *c, const pa_sink_info *info, int eol, void *)
 {
     if (eol != 0) {
@@ -43,21 +56,13 @@ void choose_sink(pa_context *c, const pa_sink_info *info, int eol, void *)
         return;
     // A sink without any port (a virtual one) is taken by its name alone.
     if (info->n_ports == 0 && strstr(info->name, sink_fragment) != nullptr) {
-        sink_index = static_cast<int32_t>(info->index);
-        sink_channels = info->channel_map.channels;
-        syslog(LOG_DEBUG, "selected audio output %s, port %s, channels %d", info->name, "(none)", sink_channels);
-        unref_operation(pa_context_set_default_sink(c, info->name, set_done, nullptr));
+        select_sink(c, info, nullptr);
         return;
     }
     for (uint32_t i = 0; i < info->n_ports; ++i) {
         const pa_sink_port_info *port = info->ports[i];
         if (strstr(port->name, "analog-output") != nullptr && strstr(info->name, sink_fragment) != nullptr) {
-            sink_index = static_cast<int32_t>(info->index);
-            sink_channels = info->channel_map.channels;
-            syslog(LOG_DEBUG, "selected audio output %s, port %s, channels %d", info->name, port->name,
-                   sink_channels);
-            unref_operation(pa_context_set_default_sink(c, info->name, set_done, nullptr));
-            unref_operation(pa_context_set_sink_port_by_index(c, info->index, port->name, set_done, nullptr));
+            select_sink(c, info, port->name);
             return;
         }
         syslog(LOG_DEBUG, "Not using pulse audio sink %s, port %s", info->name, port->name);

@@ -3,7 +3,8 @@
 
 // Connects to the server (the system socket when usable, else the default
 // one) and waits until the context is ready; the sink whose name contains
-// output_name is chosen in the background. 0 on failure (logged).
+// output_name is chosen in the background with its first "analog-output"
+// port (a sink without ports by its name alone). 0 on failure (logged).
 int pulse_open(const char *output_name);
 // Mutes or unmutes the chosen sink and waits; nothing without one.
 void sink_set_mute(int on);
