@@ -96,7 +96,7 @@ Item {
             font.pixelSize: 48
             font.bold: true
             color: form.textColor
-            text: "A M"
+            text: qsTr("A M")
         }
 
         Text {
@@ -106,7 +106,7 @@ Item {
             font.pixelSize: 48
             font.bold: true
             color: form.textColor
-            text: "P M"
+            text: qsTr("P M")
         }
     }
 
