@@ -40,7 +40,8 @@ protected:
 
     void serve_and_connect()
     {
-        ASSERT_EQ(helper_spawn(&helper), 1);
+        // The sink of scripts/pulse.sh, not a default that other tests move.
+        ASSERT_EQ(helper_spawn(&helper, {{"PULSE_SINK", "cabin_out"}}), 1);
         ASSERT_TRUE(helper_wait_serving(&helper, START_MS)) << helper_log(&helper);
         connection = helper_connect(&helper);
         ASSERT_GE(connection, 0);

@@ -39,6 +39,8 @@ protected:
         sim = sim_start(socket.c_str());
         ASSERT_NE(sim, nullptr);
         setenv("VYR_SOCKPATH", socket.c_str(), 1);
+        // The sink of scripts/pulse.sh, not a default that other tests move.
+        setenv("PULSE_SINK", "cabin_out", 1);
         // About 1.2 s with title and artist, and about 9 s with a title only.
         ASSERT_TRUE(media_make_mp3(dir + "/short.mp3", "Probe", "Tester", 50));
         ASSERT_TRUE(media_make_mp3(dir + "/long.mp3", "Lang", "", 400));
