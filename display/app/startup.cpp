@@ -7,25 +7,15 @@
 #include <QQmlApplicationEngine>
 #include <QSurfaceFormat>
 #include <QUrl>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <csignal>
-#include <sys/wait.h>
 #include <thread>
 
 #include "configmenueventhandler.h"
 #include "configuration.h"
 #include "eventhandlermanager.h"
 #include "plainactivityfilter.h"
-
-void reapChildren(int)
-{
-    const int savedErrno = errno;
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-    errno = savedErrno;
-}
+#include "processsignals.h"
 
 void installPageFont()
 {
@@ -46,16 +36,6 @@ void clockThread()
 }
 
 namespace {
-
-void installSignalHandlers()
-{
-    signal(SIGPIPE, SIG_IGN);
-    struct sigaction action = {};
-    action.sa_handler = reapChildren;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
-    sigaction(SIGCHLD, &action, nullptr);
-}
 
 void hidePointer()
 {

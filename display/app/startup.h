@@ -5,9 +5,6 @@
 // code of the event loop, or -1 when the root document yields no object.
 int runDisplay(int argc, char **argv);
 
-// SIGCHLD handler: reaps every finished child without blocking.
-void reapChildren(int signal);
-
 // Loads the page font from the resources and lets the family name the pages
 // ask for resolve to it.
 void installPageFont();

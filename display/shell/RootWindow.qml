@@ -9,6 +9,11 @@ Window {
 
     property int keepaliveInterval: 1000
 
+    // Re-emitted start and stop requests of the main pages; the tanning
+    // handler connects them to its start and stop.
+    signal startRequested()
+    signal stopRequested()
+
     visible: true
     color: "#000000"
 

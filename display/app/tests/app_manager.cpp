@@ -2,6 +2,7 @@
 // QML publication, the refresh thread with the stand-in present, lost and back.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -28,6 +29,15 @@ QtObject {
     }
 }
 )";
+
+// Warnings while the root document loads.
+QStringList warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
 
 }  // namespace
 
@@ -57,8 +67,11 @@ void ManagerTest::initTestCase()
     sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 4, 0);
     manager();
     manager().registerContextProperties(m_engine);
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
     m_engine.loadData(ROOT_QML);
+    qInstallMessageHandler(previous);
     QVERIFY(!m_engine.rootObjects().isEmpty());
+    QCOMPARE(warnings, QStringList());
 }
 
 void ManagerTest::registry()
@@ -72,6 +85,11 @@ void ManagerTest::registry()
         it = names.contains(*it) ? it + 1 : expected.erase(it);
     QCOMPARE(names, expected);
     QCOMPARE(manager().handlers()[0], &ConfigMenuEventHandler::instance());
+    // Each under its context name, the manager as eventHandlerManager.
+    for (AbstractEventHandler *handler : manager().handlers())
+        QCOMPARE(m_engine.rootContext()->contextProperty(handler->contextName()).value<QObject *>(), handler);
+    QCOMPARE(m_engine.rootContext()->contextProperty(QStringLiteral("eventHandlerManager")).value<QObject *>(),
+             &manager());
     // Created with their values read.
     QCOMPARE(ConfigMenuEventHandler::instance().mainPanelActive(), 4u);
 }

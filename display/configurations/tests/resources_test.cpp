@@ -71,20 +71,29 @@ TEST(Bundle, EveryResourceADocumentNamesIsInTheBundle)
 
 TEST(Bundle, CataloguesTranslateHandlerTexts)
 {
+    // Texts of several areas, merged into one catalogue per language.
     struct Catalogue {
         const char *path;
+        const char *context;
+        const char *source;
         const char *translation;
     };
     const Catalogue catalogues[] = {
-        {":/i18n/Korvel_de.qm", "Fehler beim Setzen des Servicemenü-Zustands"},
-        {":/i18n/Korvel_en.qm", "Failed to set servicemenu state"},
+        {":/i18n/Korvel_de.qm", "ConfigMenuEventHandler", "Failed to set servicemenu state",
+         "Fehler beim Setzen des Servicemenü-Zustands"},
+        {":/i18n/Korvel_en.qm", "ConfigMenuEventHandler", "Failed to set servicemenu state",
+         "Failed to set servicemenu state"},
+        {":/i18n/Korvel_de.qm", "ConfigMenuEventHandler", "Failed to commit values", "Fehler beim Übernehmen der Werte"},
+        {":/i18n/Korvel_en.qm", "ConfigMenuEventHandler", "Failed to commit values", "Failed to commit values"},
+        {":/i18n/Korvel_de.qm", "ColorEventHandler", "Failed to set brightness inner display",
+         "Fehler beim Setzen der Helligkeit des inneren Displays"},
+        {":/i18n/Korvel_en.qm", "ColorEventHandler", "Failed to set brightness inner display",
+         "Failed to set brightness inner display"},
     };
     for (const Catalogue &c : catalogues) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString::fromUtf8(c.path))) << c.path;
-        EXPECT_EQ(translator.translate("ConfigMenuEventHandler", "Failed to set servicemenu state"),
-                  QString::fromUtf8(c.translation))
-            << c.path;
+        EXPECT_EQ(translator.translate(c.context, c.source), QString::fromUtf8(c.translation)) << c.path << c.source;
     }
 }
 

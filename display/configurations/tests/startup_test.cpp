@@ -13,7 +13,7 @@
 #include "client.h"
 #include "display_process.h"
 #include "sim.h"
-#include "startup.h"
+#include "processsignals.h"
 
 namespace {
 
@@ -160,6 +160,28 @@ TEST_P(ConfigurationStart, ShowsItsWindowAndClearsItsServiceMenuFlag)
 INSTANTIATE_TEST_SUITE_P(Configurations, ConfigurationStart, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.executable); });
 
+// Start-up's own write of the service-menu flag runs while no script does:
+// its failure is a line on stderr, not an error left pending in the engine
+// for the next keepalive tick to trip over.
+TEST(StartUpWrite, FailureGoesToStandardErrorAndTheKeepaliveRuns)
+{
+    Cabin cabin(1280, 800);
+    ASSERT_TRUE(cabin.ready());
+    sim_add_fault(cabin.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_SET_BOOL, SV_INNER_SERVICE_MENU_ACTIVE});
+    ChildProcess &child = cabin.start(std::string(CABIN_CONFIGURATIONS_DIR "/") + "t73innerscreen");
+    ASSERT_GT(child.pid(), 0);
+
+    EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_KEEPALIVE, SV_INNER_FRONTEND_KEEPALIVE, 3, START_TIMEOUT_MS))
+        << child.standardError();
+    int status;
+    EXPECT_FALSE(child.wait(0, &status)) << "ended early with " << status;
+    child.terminate();
+    const std::string standardError = child.standardError();
+    EXPECT_NE(standardError.find("Failed to set servicemenu state"), std::string::npos) << standardError;
+    EXPECT_EQ(standardError.find("Error:"), std::string::npos) << standardError;
+    EXPECT_EQ(qtWarnings(standardError), std::vector<std::string>());
+}
+
 TEST(BrokenRootDocument, EndsWithMinusOneAfterTheStartUpSteps)
 {
     Cabin cabin(1280, 800);
@@ -181,11 +203,10 @@ bool isGone(pid_t pid)
 
 TEST(ChildReaping, FinishedChildrenLeaveNoZombie)
 {
-    struct sigaction action = {}, previous = {};
-    action.sa_handler = reapChildren;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
-    ASSERT_EQ(sigaction(SIGCHLD, &action, &previous), 0);
+    struct sigaction previous = {};
+    ASSERT_EQ(sigaction(SIGCHLD, nullptr, &previous), 0);
+    // The program's set-up, as start-up makes it.
+    installSignalHandlers();
 
     std::vector<pid_t> children;
     for (int i = 0; i < 5; i++) {

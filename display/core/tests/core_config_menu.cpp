@@ -15,17 +15,9 @@
 #include "client.h"
 #include "configmenueventhandler.h"
 #include "coretest.h"
+#include "processsignals.h"
 
 namespace {
-
-// Reaps children the way the program's start-up does.
-void reapChildren(int)
-{
-    const int saved = errno;
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-    errno = saved;
-}
 
 // Children of this process, running or zombie.
 int childCount()
@@ -113,10 +105,8 @@ private:
 
 void ConfigMenuTest::initTestCase()
 {
-    struct sigaction action = {};
-    action.sa_handler = reapChildren;
-    action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
-    QCOMPARE(sigaction(SIGCHLD, &action, nullptr), 0);
+    // The program's own reaper, installed as start-up installs it.
+    installSignalHandlers();
     m_stubLog = m_dir.filePath(QStringLiteral("hwclock.log"));
     qputenv("HWCLOCK_STUB_LOG", m_stubLog.toLocal8Bit());
     QVERIFY(m_translator.load(QStringLiteral(CORE_TEST_QM)));
@@ -474,10 +464,17 @@ void ConfigMenuTest::noRootObject()
 {
     ConfigMenuEventHandler handler(configuration(APPLICATION_INNEN));
     QQmlApplicationEngine engine;
+    // Without a root object the hook connects nothing and goes on.
     handler.connectQmlItems(&engine);
-    engine.loadData("import QtQuick 2.15\nItem { Item { objectName: \"elsewhere\" } }");
+    engine.loadData(MENUS_QML);
+    QObject *menu = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("serviceMenuItem"));
+    QVERIFY(menu);
+    QVERIFY(QMetaObject::invokeMethod(menu, "saveRequested"));
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_COMMIT), 0);
+    // Called again with the root there, it connects the menu once.
     handler.connectQmlItems(&engine);
-    QCOMPARE(engine.rootObjects().size(), 1);
+    QVERIFY(QMetaObject::invokeMethod(menu, "saveRequested"));
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_COMMIT), 1);
 }
 
 void ConfigMenuTest::quit()
