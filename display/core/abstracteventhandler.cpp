@@ -32,12 +32,15 @@ AbstractEventHandler::WritesOutsideScript::~WritesOutsideScript()
     writesOutsideScript--;
 }
 
-void AbstractEventHandler::Pass::stage(std::function<void()> apply)
+void AbstractEventHandler::Batch::apply() const
 {
-    if (m_batch)
-        m_batch->applies.push_back(std::move(apply));
-    else
-        apply();
+    std::vector<std::function<void()>> signalling;
+    for (const Store &store : stores) {
+        if (std::function<void()> signal = store())
+            signalling.push_back(std::move(signal));
+    }
+    for (const std::function<void()> &signal : signalling)
+        signal();
 }
 
 void AbstractEventHandler::beginPass(Pass &pass)
@@ -47,14 +50,16 @@ void AbstractEventHandler::beginPass(Pass &pass)
     QMutexLocker locker(&m_handOverLock);
     if (QThread::currentThread() == thread() && m_pending.empty())
         return;
-    pass.m_batch = std::make_shared<Batch>();
+    pass.m_handedOver = true;
     m_pending.push_back(pass.m_batch);
 }
 
 void AbstractEventHandler::endPass(Pass &pass)
 {
-    if (!pass.m_batch)
+    if (!pass.m_handedOver) {
+        pass.m_batch->apply();
         return;
+    }
     {
         QMutexLocker locker(&m_handOverLock);
         pass.m_batch->finished = true;
@@ -73,8 +78,7 @@ void AbstractEventHandler::applyFinishedPasses()
             batch = m_pending.front();
             m_pending.pop_front();
         }
-        for (const std::function<void()> &apply : batch->applies)
-            apply();
+        batch->apply();
     }
 }
 

@@ -30,7 +30,18 @@ public:
     // when it changed, or only when it changed except in refresh(0).
     enum class Emit { Always, OnChange, OnChangeExceptAll };
 
-    struct Batch;
+    // One staged value: stores it on the GUI thread and returns what then
+    // signals it, or nothing when it is not to be signalled.
+    using Store = std::function<std::function<void()>()>;
+
+    // The staged values of one pass: stored together, then signalled in
+    // order, so a signal finds every value of its pass in place.
+    struct Batch {
+        std::vector<Store> stores;
+        bool finished = false;
+        void apply() const;
+    };
+
     // What one refresh pass hands to the GUI thread.
     class Pass
     {
@@ -38,13 +49,13 @@ public:
         explicit Pass(uint32_t id) : m_id(id) {}
         uint32_t id() const { return m_id; }
         bool all() const { return m_id == 0; }
-        // Runs apply on the GUI thread with the rest of the pass.
-        void stage(std::function<void()> apply);
+        void stage(Store store) { m_batch->stores.push_back(std::move(store)); }
 
     private:
         friend class AbstractEventHandler;
         uint32_t m_id;
-        std::shared_ptr<Batch> m_batch;  // null while applied at once
+        std::shared_ptr<Batch> m_batch = std::make_shared<Batch>();
+        bool m_handedOver = false;  // false: applied at the end of the pass
     };
 
     // One line of a handler's table. Made by value(), derived() or
@@ -67,11 +78,6 @@ public:
         bool runsFor(uint32_t id) const { return id == 0 || everyId || ids.contains(static_cast<uint16_t>(id)); }
     };
 
-    // The staged values of one pass handed over to the GUI thread.
-    struct Batch {
-        std::vector<std::function<void()>> applies;
-        bool finished = false;
-    };
     using Table = QVector<Row>;
 
     // One value that derived() stores from its read.
@@ -208,14 +214,14 @@ void AbstractEventHandler::stage(Pass &pass, T H::*field, void (H::*notify)(Arg)
                 return;
             handler->*field = value;
         }
-        pass.stage([handler, notify, value]() { emit(handler->*notify)(value); });
+        stageSignal(pass, notify, value);
         return;
     }
-    pass.stage([handler, field, notify, value, when, all]() {
+    pass.stage([handler, field, notify, value, when, all]() -> std::function<void()> {
         if (!shouldStore(when, all, !(handler->*field == value)))
-            return;
+            return nullptr;
         handler->*field = value;
-        emit(handler->*notify)(value);
+        return [handler, notify, value]() { emit(handler->*notify)(value); };
     });
 }
 
@@ -223,7 +229,9 @@ template <class H, typename T, typename Arg>
 void AbstractEventHandler::stageSignal(Pass &pass, void (H::*notify)(Arg), T value)
 {
     H *handler = static_cast<H *>(this);
-    pass.stage([handler, notify, value]() { emit(handler->*notify)(value); });
+    pass.stage([handler, notify, value]() -> std::function<void()> {
+        return [handler, notify, value]() { emit(handler->*notify)(value); };
+    });
 }
 
 template <class H, typename T, typename Arg>

@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtTest>
+#include <QSemaphore>
 #include <thread>
 
 #include "client.h"
@@ -37,6 +38,45 @@ public:
     void refresh(uint32_t stateval_id) override { refreshTable(stateval_id); }
 };
 
+// Reads the panel and the two flags in one pass; off the GUI thread it stops
+// after the panel read until released, so a GUI-thread pass can begin in
+// between.
+class PausingHandler : public AbstractEventHandler
+{
+    Q_OBJECT
+    CABIN_VALUE(uint, panel, panelChanged)
+    CABIN_VALUE(bool, inner, innerChanged)
+    CABIN_VALUE(bool, outer, outerChanged)
+
+public:
+    PausingHandler() : AbstractEventHandler(QStringLiteral("pausingHandler"))
+    {
+        setTable({
+            computed<PausingHandler>({SV_MAIN_PANEL_ACTIVE}, {SV_MAIN_PANEL_ACTIVE}, &PausingHandler::readPanel),
+            value(SV_INNER_SERVICE_MENU_ACTIVE, &PausingHandler::m_inner, &PausingHandler::innerChanged, "inner"),
+            value(SV_OUTER_SERVICE_MENU_ACTIVE, &PausingHandler::m_outer, &PausingHandler::outerChanged, "outer"),
+        });
+    }
+    void refresh(uint32_t stateval_id) override { refreshTable(stateval_id); }
+
+    QSemaphore panelRead;
+    QSemaphore release;
+
+private:
+    bool readPanel(Pass &pass)
+    {
+        uint32_t panel;
+        if (!read(SV_MAIN_PANEL_ACTIVE, &panel))
+            return false;
+        stage(pass, &PausingHandler::m_panel, &PausingHandler::panelChanged, panel);
+        if (QThread::currentThread() != thread()) {
+            panelRead.release();
+            release.acquire();
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 class HandOverTest : public QObject
@@ -48,6 +88,8 @@ private slots:
     void readOrderIsKept();
     void guiThreadReadWaitsBehindQueued();
     void changeIsComparedWhereStored();
+    void guiPassBegunDuringAReadWaitsForIt();
+    void onePassArrivesTogether();
 
 private:
     // Reads 386 on another thread once for each value, as the refresh thread does.
@@ -133,6 +175,54 @@ void HandOverTest::changeIsComparedWhereStored()
     QCOMPARE(spy.at(2).at(0).toUInt(), 0u);
     QTest::qWait(0);
     QCOMPARE(spy.count(), 3);
+}
+
+void HandOverTest::guiPassBegunDuringAReadWaitsForIt()
+{
+    PausingHandler handler;
+    QSignalSpy spy(&handler, &PausingHandler::panelChanged);
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 5, 0);
+    std::thread reader([&]() { handler.refresh(SV_MAIN_PANEL_ACTIVE); });
+    handler.panelRead.acquire();
+    // The older pass has read 5 and not handed it over yet; this newer
+    // one reads 9 and must not be overwritten by it.
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 9, 0);
+    handler.refresh(SV_MAIN_PANEL_ACTIVE);
+    QCOMPARE(handler.panel(), 0u);
+    handler.release.release();
+    reader.join();
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 5u);
+    QCOMPARE(spy.at(1).at(0).toUInt(), 9u);
+    QCOMPARE(handler.panel(), 9u);
+}
+
+void HandOverTest::onePassArrivesTogether()
+{
+    PausingHandler handler;
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 3, 0);
+    sim_set_bool(m_standIn.sim(), SV_INNER_SERVICE_MENU_ACTIVE, true, 0);
+    sim_set_bool(m_standIn.sim(), SV_OUTER_SERVICE_MENU_ACTIVE, true, 0);
+    // Every signal of the pass finds all of the pass's values stored.
+    QStringList seen;
+    auto record = [&]() {
+        seen << QStringLiteral("%1 %2 %3").arg(handler.panel()).arg(handler.inner()).arg(handler.outer());
+    };
+    connect(&handler, &PausingHandler::panelChanged, this, record);
+    connect(&handler, &PausingHandler::innerChanged, this, record);
+    connect(&handler, &PausingHandler::outerChanged, this, record);
+    std::thread reader([&]() { handler.refresh(0); });
+    handler.panelRead.acquire();
+    handler.release.release();
+    reader.join();
+    QTRY_COMPARE(seen.size(), 3);
+    QCOMPARE(seen, (QStringList{"3 1 1", "3 1 1", "3 1 1"}));
+    // On the GUI thread as well.
+    seen.clear();
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 4, 0);
+    sim_set_bool(m_standIn.sim(), SV_INNER_SERVICE_MENU_ACTIVE, false, 0);
+    handler.refresh(0);
+    QCOMPARE(seen, (QStringList{"4 0 1", "4 0 1", "4 0 1"}));
 }
 
 QTEST_MAIN(HandOverTest)
