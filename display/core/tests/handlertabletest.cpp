@@ -113,13 +113,25 @@ void HandlerTableTest::failedRead()
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const QMetaMethod &notify : failing.notifies)
         spies.push_back(std::make_unique<QSignalSpy>(&tested, notify));
+    const uint32_t refreshId = failing.ids.isEmpty() ? 0 : failing.ids.first();
     SimFault fault{SIM_FAULT_ERROR};
     fault.command = failingRead.first().section(' ', 0, 0).toUShort(nullptr, 16);
     fault.id = failingId;
+    // Earlier rows of the same refresh may read the stateval first (a flag
+    // derived from it): their reads fail too, so that this row's does.
+    auto readsUpToThisRow = [&](uint32_t id) {
+        int reads = 1;
+        for (int before = 0; before < row; before++) {
+            if (tested.table()[before].runsFor(id))
+                reads += int(rowReads(tested.table()[before]).count(failingRead.first()));
+        }
+        return reads;
+    };
+    fault.times = readsUpToThisRow(refreshId);
     sim_add_fault(m_standIn.sim(), fault);
     {
         OutputCapture capture(STDERR_FILENO);
-        tested.refresh(failing.ids.isEmpty() ? 0 : failing.ids.first());
+        tested.refresh(refreshId);
         QVERIFY2(capture.text().contains(QString::fromUtf8(failing.failure) + '\n'), qPrintable(capture.text()));
     }
     for (const std::unique_ptr<QSignalSpy> &spy : spies)
@@ -131,6 +143,7 @@ void HandlerTableTest::failedRead()
     for (int before = 0; before < row; before++)
         expected << rowReads(tested.table()[before]);
     expected << failingRead;
+    fault.times = readsUpToThisRow(0);
     sim_add_fault(m_standIn.sim(), fault);
     sim_journal_clear(m_standIn.sim());
     OutputCapture quiet(STDERR_FILENO);
