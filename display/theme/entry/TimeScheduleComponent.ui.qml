@@ -1,0 +1,281 @@
+import QtQuick 2.15
+
+// One row of a weekly schedule: on and off time boxes with their step
+// buttons, the seven day buttons and the bin. Colours are fixed.
+Item {
+    id: form
+
+    property int selectedDays: 0
+    property int onHour: 0
+    property int onMinute: 0
+    property int offHour: 0
+    property int offMinute: 0
+    property bool upperDivVisible: true
+    property bool changingOnHours: false
+    property bool changingOnMinutes: false
+    property bool changingOffHours: false
+    property bool changingOffMinutes: false
+    readonly property bool changingOn: changingOnHours || changingOnMinutes
+    readonly property bool changingOff: changingOffHours || changingOffMinutes
+
+    property alias hourOnArea: hourOnArea
+    property alias minuteOnArea: minuteOnArea
+    property alias hourOffArea: hourOffArea
+    property alias minuteOffArea: minuteOffArea
+    property alias minusOn: minusOn
+    property alias plusOn: plusOn
+    property alias minusOff: minusOff
+    property alias plusOff: plusOff
+    property alias dayButtons: dayButtons
+    property alias binArea: binArea
+
+    width: eventHandlerManager.application === eventHandlerManager.APPLICATION_INNEN ? 564
+         : eventHandlerManager.application === eventHandlerManager.APPLICATION_STELO ? 540 : 820
+    height: 125
+
+    Rectangle {
+        objectName: "divider"
+        x: 20
+        width: form.width - 40
+        height: 1
+        color: "#aaaaaa"
+        visible: form.upperDivVisible
+    }
+
+    Text {
+        x: 20
+        y: 20
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        text: qsTr("Zeit:")
+        font.family: "Futura Bk BT"
+        font.pointSize: 18
+    }
+
+    Text {
+        anchors.right: onBox.left
+        anchors.rightMargin: 20
+        anchors.verticalCenter: onBox.verticalCenter
+        visible: !form.changingOn
+        text: qsTr("An")
+        font.family: "Futura Bk BT"
+        font.pointSize: 18
+    }
+
+    Image {
+        objectName: "minusOn"
+        anchors.right: onBox.left
+        y: onBox.y
+        width: 60
+        height: 40
+        visible: form.changingOn
+        source: "qrc:/icons/servicemenu/minus_config.svg"
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            id: minusOn
+            anchors.fill: parent
+        }
+    }
+
+    Rectangle {
+        id: onBox
+        x: form.width / 2 - 110
+        y: 20
+        width: 100
+        height: 40
+        radius: 5
+        border.color: "#fec900"
+        border.width: 3
+
+        Rectangle {
+            objectName: "onHourField"
+            width: 50
+            height: 40
+            radius: 5
+            color: form.changingOnHours ? "#fec900" : "#ffffff"
+
+            MouseArea {
+                id: hourOnArea
+                anchors.fill: parent
+            }
+        }
+
+        Rectangle {
+            objectName: "onMinuteField"
+            x: 50
+            width: 50
+            height: 40
+            radius: 5
+            color: form.changingOnMinutes ? "#fec900" : "#ffffff"
+
+            MouseArea {
+                id: minuteOnArea
+                anchors.fill: parent
+            }
+        }
+
+        Text {
+            objectName: "onTime"
+            anchors.centerIn: parent
+            text: (form.onHour < 10 ? "0" : "") + form.onHour + ":" + (form.onMinute < 10 ? "0" : "") + form.onMinute
+            font.family: "Futura Bk BT"
+            font.pointSize: 18
+        }
+    }
+
+    Image {
+        objectName: "plusOn"
+        anchors.left: onBox.right
+        y: onBox.y
+        width: 60
+        height: 40
+        visible: form.changingOn
+        source: "qrc:/icons/servicemenu/plus_config.svg"
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            id: plusOn
+            anchors.fill: parent
+        }
+    }
+
+    Text {
+        anchors.right: offBox.left
+        anchors.rightMargin: 20
+        anchors.verticalCenter: offBox.verticalCenter
+        visible: !form.changingOff
+        text: qsTr("Aus")
+        font.family: "Futura Bk BT"
+        font.pointSize: 18
+    }
+
+    Image {
+        objectName: "minusOff"
+        anchors.right: offBox.left
+        y: offBox.y
+        width: 60
+        height: 40
+        visible: form.changingOff
+        source: "qrc:/icons/servicemenu/minus_config.svg"
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            id: minusOff
+            anchors.fill: parent
+        }
+    }
+
+    Rectangle {
+        id: offBox
+        x: form.width - 160
+        y: 20
+        width: 100
+        height: 40
+        radius: 5
+        border.color: "#fec900"
+        border.width: 3
+
+        Rectangle {
+            objectName: "offHourField"
+            width: 50
+            height: 40
+            radius: 5
+            color: form.changingOffHours ? "#fec900" : "#ffffff"
+
+            MouseArea {
+                id: hourOffArea
+                anchors.fill: parent
+            }
+        }
+
+        Rectangle {
+            objectName: "offMinuteField"
+            x: 50
+            width: 50
+            height: 40
+            radius: 5
+            color: form.changingOffMinutes ? "#fec900" : "#ffffff"
+
+            MouseArea {
+                id: minuteOffArea
+                anchors.fill: parent
+            }
+        }
+
+        Text {
+            objectName: "offTime"
+            anchors.centerIn: parent
+            text: (form.offHour < 10 ? "0" : "") + form.offHour + ":" + (form.offMinute < 10 ? "0" : "") + form.offMinute
+            font.family: "Futura Bk BT"
+            font.pointSize: 18
+        }
+    }
+
+    Image {
+        objectName: "plusOff"
+        anchors.left: offBox.right
+        y: offBox.y
+        width: 60
+        height: 40
+        visible: form.changingOff
+        source: "qrc:/icons/servicemenu/plus_config.svg"
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            id: plusOff
+            anchors.fill: parent
+        }
+    }
+
+    Row {
+        x: 10
+        y: 75
+        spacing: 20
+
+        Repeater {
+            id: dayButtons
+            model: [qsTr("Mo"), qsTr("Di"), qsTr("Mi"), qsTr("Do"), qsTr("Fr"), qsTr("Sa"), qsTr("So")]
+
+            Rectangle {
+                readonly property bool selected: (form.selectedDays & (1 << index)) !== 0
+                property alias touchArea: dayArea
+
+                objectName: "day" + index
+                width: 50
+                height: 40
+                radius: 5
+                border.color: "#fec900"
+                color: selected ? "#fec900" : "#ffffff"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: modelData
+                    color: parent.selected ? "#ffffff" : "#000000"
+                    font.family: "Futura Bk BT"
+                    font.pointSize: 18
+                }
+
+                MouseArea {
+                    id: dayArea
+                    anchors.fill: parent
+                }
+            }
+        }
+    }
+
+    Image {
+        x: form.width - 48
+        y: 71
+        width: 48
+        height: 48
+        source: "qrc:/icons/servicemenu/korb.svg"
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            id: binArea
+            anchors.fill: parent
+        }
+    }
+}
