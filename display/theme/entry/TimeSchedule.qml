@@ -21,7 +21,7 @@ TimeScheduleComponent {
     function preset(schedule) {
         var entry = ScheduleString.parseEntry(schedule);
         if (entry === null) {
-            console.log("Invalid time schedule preset: " + schedule);
+            console.warn("Invalid time schedule preset: " + schedule);
             return;
         }
         if (entry.on !== null) {
