@@ -1,5 +1,6 @@
 #include "datetimeeventhandler.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,10 @@ DateTimeEventHandler &DateTimeEventHandler::instance()
 DateTimeEventHandler::DateTimeEventHandler() : AbstractEventHandler(QStringLiteral("dateTimeHandler"))
 {
     using H = DateTimeEventHandler;
+    // Made by the clock thread if it asks first: the values still belong to
+    // the GUI thread, where QML reads them.
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
     setStoreLock(&m_clockMutex);
     setTable({
         value(SV_TIMEZONE, &H::m_timezone, &H::timezoneChanged, "Failed to get timezone"),

@@ -88,6 +88,7 @@ private slots:
     void refreshEmitsAllForZeroOnly();
     void unrelatedIdReadsNothingButTicksTheClock();
     void clockThreadBesideTheGui();
+    void madeByTheClockThread();
     void metaObjectOrder();
 
 private:
@@ -364,6 +365,20 @@ void SettingsClockTest::clockThreadBesideTheGui()
     QVERIFY(qAbs(handler.epochSecs() - qint64(time(nullptr))) <= 1);
     for (const QList<QVariant> &arguments : epoch)
         QCOMPARE(arguments.at(0).userType(), qMetaTypeId<qint64>());
+}
+
+// Created on the clock thread, its signals still reach the GUI thread.
+void SettingsClockTest::madeByTheClockThread()
+{
+    sim_set_string(m_standIn.sim(), SV_TIMEZONE, "Europe/Vienna", 0);
+    std::unique_ptr<DateTimeEventHandler> made;
+    std::thread([&made]() { made = std::make_unique<DateTimeEventHandler>(); }).join();
+    QCOMPARE(made->thread(), QCoreApplication::instance()->thread());
+    QSignalSpy timezone(made.get(), &DateTimeEventHandler::timezoneChanged);
+    QSignalSpy epoch(made.get(), &DateTimeEventHandler::epochSecsChanged);
+    QTRY_COMPARE(epoch.count(), 1);
+    QCOMPARE(timezone.count(), 1);
+    QCOMPARE(made->timezone(), QStringLiteral("Europe/Vienna"));
 }
 
 void SettingsClockTest::metaObjectOrder()
