@@ -26,6 +26,12 @@ const char *const NO_COMMUNICATION_CAPTION = QT_TRANSLATE_NOOP("TanningEventHand
 const char *const NO_COMMUNICATION_MESSAGE =
     QT_TRANSLATE_NOOP("TanningEventHandler", "Keine Kommunikation mit Systembackend möglich");
 
+// A signed 64-bit time, kept as qint64: QML reads that type as a number.
+AbstractEventHandler::Row timeRow(uint16_t id, qint64 H::*field, void (H::*notify)(qint64), const char *failure)
+{
+    return H::derived<int64_t>(id, failure, H::to<int64_t>(field, notify, [](int64_t seconds) { return seconds; }));
+}
+
 QString bytesText(const QByteArray &bytes)
 {
     return QString::fromUtf8(bytes);
@@ -124,13 +130,13 @@ TanningEventHandler::TanningEventHandler() : AbstractEventHandler(QStringLiteral
         value(SV_SENSOR_DEMO_MODE, &H::m_sensorDemoMode, &H::sensorDemoModeChanged, "Failed to get sensor demo mode"),
         value(SV_SENSOR_CHECK_STATUS_RESULT, &H::m_sensorCheckStatusResult, &H::sensorCheckStatusResultChanged,
               "Failed to get sensor checkstatus result"),
-        value(SV_SENSOR_CHECK_TS, &H::m_sensorCheckTs, &H::sensorCheckTsChanged,
-              "Failed to get sensor checkstatus timestamp"),
+        timeRow(SV_SENSOR_CHECK_TS, &H::m_sensorCheckTs, &H::sensorCheckTsChanged,
+                "Failed to get sensor checkstatus timestamp"),
         value(SV_SENSOR_SHOW_RGB, &H::m_sensorShowRGB, &H::sensorShowRGBChanged, "Failed to get sensor show rgb"),
         value(SV_SENSOR_DEBUG_R, &H::m_sensorDebugR, &H::sensorDebugRChanged, "Failed to get sensor r"),
         value(SV_SENSOR_DEBUG_G, &H::m_sensorDebugG, &H::sensorDebugGChanged, "Failed to get sensor g"),
         value(SV_SENSOR_DEBUG_B, &H::m_sensorDebugB, &H::sensorDebugBChanged, "Failed to get sensor b"),
-        value(SV_SENSOR_DEBUG_TS, &H::m_sensorDebugTs, &H::sensorDebugTsChanged, "Failed to get sensor ts"),
+        timeRow(SV_SENSOR_DEBUG_TS, &H::m_sensorDebugTs, &H::sensorDebugTsChanged, "Failed to get sensor ts"),
         value(SV_SENSOR_DEBUG_SERIAL, &H::m_sensorDebugSerial, &H::sensorDebugSerialChanged,
               "Failed to get sensor serial"),
         value(SV_SENSOR_DEBUG_COUNT, &H::m_sensorDebugCount, &H::sensorDebugCountChanged, "Failed to get sensor count"),

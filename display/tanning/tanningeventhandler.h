@@ -41,13 +41,13 @@ class TanningEventHandler : public AbstractEventHandler
     CABIN_PROPERTY_RW(bool, sensorHSIValidate, setSensorHSIValidate, sensorHSIValidateChanged)
     CABIN_PROPERTY_RW(bool, sensorDemoMode, setSensorDemoMode, sensorDemoModeChanged)
     CABIN_PROPERTY(bool, sensorCheckStatusResult, sensorCheckStatusResultChanged)
-    CABIN_PROPERTY(long, sensorCheckTs, sensorCheckTsChanged)
-    Q_PROPERTY(long sensorCheckTsThreshold MEMBER sensorCheckTsThreshold CONSTANT)
+    CABIN_PROPERTY(qint64, sensorCheckTs, sensorCheckTsChanged)
+    Q_PROPERTY(qint64 sensorCheckTsThreshold MEMBER sensorCheckTsThreshold CONSTANT)
     CABIN_PROPERTY_RW(bool, sensorShowRGB, setSensorShowRGB, sensorShowRGBChanged)
     CABIN_PROPERTY(float, sensorDebugR, sensorDebugRChanged)
     CABIN_PROPERTY(float, sensorDebugG, sensorDebugGChanged)
     CABIN_PROPERTY(float, sensorDebugB, sensorDebugBChanged)
-    CABIN_PROPERTY(long, sensorDebugTs, sensorDebugTsChanged)
+    CABIN_PROPERTY(qint64, sensorDebugTs, sensorDebugTsChanged)
     CABIN_PROPERTY(uint, sensorDebugSerial, sensorDebugSerialChanged)
     CABIN_PROPERTY(uint, sensorDebugCount, sensorDebugCountChanged)
 
@@ -75,13 +75,13 @@ class TanningEventHandler : public AbstractEventHandler
     CABIN_NOTIFY(float, sensorDebugRChanged, r)
     CABIN_NOTIFY(float, sensorDebugGChanged, g)
     CABIN_NOTIFY(float, sensorDebugBChanged, b)
-    CABIN_NOTIFY(long, sensorDebugTsChanged, ts)
+    CABIN_NOTIFY(qint64, sensorDebugTsChanged, ts)
     CABIN_NOTIFY(uint, sensorDebugSerialChanged, serial)
     CABIN_NOTIFY(uint, sensorDebugCountChanged, count)
     CABIN_NOTIFY(bool, sensorRequestChanged, request)
     CABIN_NOTIFY(uint, sensorStatusChanged, sensorStatus)
     CABIN_NOTIFY(bool, sensorCheckStatusResultChanged, sensorCheckStatusResult)
-    CABIN_NOTIFY(long, sensorCheckTsChanged, sensorCheckTs)
+    CABIN_NOTIFY(qint64, sensorCheckTsChanged, sensorCheckTs)
     CABIN_NOTIFY(uint, sensorMeasureRemainingChanged, sensorMeasureRemaining)
     CABIN_NOTIFY(bool, sensorMeasureResultPopupOpenChanged, resultPopupOpen)
 
@@ -120,7 +120,7 @@ private:
     const uint STATUS_SUCCESS = 1;
     const uint STATUS_FAILURE = 2;
     // A successful sensor check stays valid for 48 hours.
-    const long sensorCheckTsThreshold = 172800;
+    const qint64 sensorCheckTsThreshold = 172800;
 
     uint m_errorTypeCode = 0;
     uint m_errorUserCode = 0;

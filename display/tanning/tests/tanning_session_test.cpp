@@ -60,6 +60,7 @@ private slots:
     void initTestCase();
     void init() { sim_clear_faults(m_standIn.sim()); }
     void metaObjectOrder();
+    void timesInScripts();
     void startStop_data();
     void startStop();
     void rootSignalsStartAndStop();
@@ -124,9 +125,9 @@ void TanningSessionTest::metaObjectOrder()
                           "t73MultiChanged(bool)", "t73RedChanged(bool)", "sensorAvailableChanged(bool)",
                           "sensorHSIValidateChanged(bool)", "sensorDemoModeChanged(bool)",
                           "sensorShowRGBChanged(bool)", "sensorDebugRChanged(float)", "sensorDebugGChanged(float)",
-                          "sensorDebugBChanged(float)", "sensorDebugTsChanged(long)", "sensorDebugSerialChanged(uint)",
+                          "sensorDebugBChanged(float)", "sensorDebugTsChanged(qlonglong)", "sensorDebugSerialChanged(uint)",
                           "sensorDebugCountChanged(uint)", "sensorRequestChanged(bool)", "sensorStatusChanged(uint)",
-                          "sensorCheckStatusResultChanged(bool)", "sensorCheckTsChanged(long)",
+                          "sensorCheckStatusResultChanged(bool)", "sensorCheckTsChanged(qlonglong)",
                           "sensorMeasureRemainingChanged(uint)", "sensorMeasureResultPopupOpenChanged(bool)"}));
     QCOMPARE(methodNames(meta, false),
              QStringList({"startTanning()", "stopTanning()", "refresh(uint32_t)", "sensorCheckStatus()",
@@ -135,6 +136,15 @@ void TanningSessionTest::metaObjectOrder()
     QCOMPARE(meta.method(elapsedMin).parameterNames(), QList<QByteArray>({"min"}));
     QCOMPARE(h().property("sensorCheckTsThreshold").toLongLong(), 172800);
     QCOMPARE(h().property("STATUS_FAILURE").toUInt(), 2u);
+}
+
+// The signed 64-bit times reach scripts as numbers.
+void TanningSessionTest::timesInScripts()
+{
+    sim_set_long(m_standIn.sim(), SV_SENSOR_CHECK_TS, 1765800000, 0);
+    h().refresh(SV_SENSOR_CHECK_TS);
+    QCOMPARE(run("if (h.sensorCheckTs + h.sensorCheckTsThreshold !== 1765972800) throw new Error(h.sensorCheckTs)"),
+             QString());
 }
 
 void TanningSessionTest::startStop_data()
