@@ -13,6 +13,7 @@
 
 #include "configmenueventhandler.h"
 #include "configuration.h"
+#include "datetimeeventhandler.h"
 #include "eventhandlermanager.h"
 #include "plainactivityfilter.h"
 #include "processsignals.h"
@@ -29,8 +30,9 @@ void installPageFont()
 
 void clockThread()
 {
+    DateTimeEventHandler &dateTime = DateTimeEventHandler::instance();
     for (;;) {
-        // The date/time handler's refresh(1) belongs here, once per tick.
+        dateTime.refresh(1);
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
 }
