@@ -23,7 +23,7 @@ if [ ! -f "$BUILD/Makefile" ]; then
     -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >"$BUILD/configure.log" 2>&1 ||
     { tail -n 40 "$BUILD/configure.log" >&2; exit 1; }
 fi
-cmake --build "$BUILD" -j "$JOBS" --target theme_widgets_test >"$BUILD/build.log" 2>&1 ||
+cmake --build "$BUILD" -j "$JOBS" --target theme_widgets_test theme_entry_test >"$BUILD/build.log" 2>&1 ||
   { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
 
 TESTS="$BUILD/display/theme/widgets/tests"
@@ -33,3 +33,8 @@ rm -f "$TESTS"/gallery/*.png
 QSG_RENDER_LOOP=basic "$TESTS/theme_widgets_test" -input "$ROOT/display/theme/widgets/tests/gallery" \
   >"$RUN/gallery.log" 2>&1 || { cat "$RUN/gallery.log" >&2; exit 1; }
 ls "$TESTS"/gallery/*.png
+ENTRY="$BUILD/display/theme/entry/tests"
+rm -f "$ENTRY"/gallery/*.png
+QSG_RENDER_LOOP=basic "$ENTRY/theme_entry_test" -input "$ROOT/display/theme/entry/tests/gallery" \
+  >"$RUN/gallery-entry.log" 2>&1 || { cat "$RUN/gallery-entry.log" >&2; exit 1; }
+ls "$ENTRY"/gallery/*.png

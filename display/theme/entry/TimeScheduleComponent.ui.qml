@@ -90,9 +90,11 @@ Item {
 
         Rectangle {
             objectName: "onHourField"
-            width: 50
-            height: 40
-            radius: 5
+            x: 3
+            y: 3
+            width: 47
+            height: 34
+            radius: 2
             color: form.changingOnHours ? "#fec900" : "#ffffff"
 
             MouseArea {
@@ -104,9 +106,10 @@ Item {
         Rectangle {
             objectName: "onMinuteField"
             x: 50
-            width: 50
-            height: 40
-            radius: 5
+            y: 3
+            width: 47
+            height: 34
+            radius: 2
             color: form.changingOnMinutes ? "#fec900" : "#ffffff"
 
             MouseArea {
@@ -178,9 +181,11 @@ Item {
 
         Rectangle {
             objectName: "offHourField"
-            width: 50
-            height: 40
-            radius: 5
+            x: 3
+            y: 3
+            width: 47
+            height: 34
+            radius: 2
             color: form.changingOffHours ? "#fec900" : "#ffffff"
 
             MouseArea {
@@ -192,9 +197,10 @@ Item {
         Rectangle {
             objectName: "offMinuteField"
             x: 50
-            width: 50
-            height: 40
-            radius: 5
+            y: 3
+            width: 47
+            height: 34
+            radius: 2
             color: form.changingOffMinutes ? "#fec900" : "#ffffff"
 
             MouseArea {
@@ -264,13 +270,14 @@ Item {
         }
     }
 
-    Image {
+    LumeImage {
+        objectName: "bin"
         x: form.width - 48
         y: 71
         width: 48
         height: 48
         source: "qrc:/icons/servicemenu/korb.svg"
-        sourceSize.height: height
+        color: "#444748"
         fillMode: Image.PreserveAspectFit
 
         MouseArea {

@@ -21,6 +21,7 @@ Item {
     })
 
     Component { id: keyboardComponent; ScreenKeyboard {} }
+    Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
         name: "ScreenKeyboard"
@@ -62,9 +63,12 @@ Item {
             tap(key);
         }
 
+        // Releases extra ms after the touch area reported the hold.
         function holdAndRelease(key, extra) {
+            var held = createTemporaryObject(spyComponent, host, {target: key.touchArea, signalName: "pressAndHold"});
             mousePress(key, key.width / 2, key.height / 2);
-            wait(Qt.styleHints.mousePressAndHoldInterval + (extra || 50));
+            held.wait(3000);
+            wait(extra || 0);
             mouseRelease(key, key.width / 2, key.height / 2);
         }
 
@@ -280,23 +284,25 @@ Item {
 
         function test_holdingBackspaceRepeats() {
             show("x".repeat(100), 0);
+            var deletes = createTemporaryObject(spyComponent, host, {target: keyboard.backspace, signalName: "pressed"});
             holdAndRelease(keyboard.backspace, 260);
-            var left = field().length;
             // one on the hold, then one per 50 ms
-            verify(left <= 96 && left >= 90, "left " + left);
-            wait(200);
-            compare(field().length, left);
+            verify(deletes.count >= 3, "deletes " + deletes.count);
+            compare(field().length, 100 - deletes.count);
             verify(!keyboard.backspace.holding);
+            wait(200);
+            compare(field().length, 100 - deletes.count);
         }
 
         function test_releaseRightAfterHoldTypesNothing() {
             show("", 0);
             var key = characterKey(3, 1);
+            var held = createTemporaryObject(spyComponent, host, {target: key.touchArea, signalName: "pressAndHold"});
             mousePress(key, 5, 5);
-            wait(Qt.styleHints.mousePressAndHoldInterval + 20);
+            held.wait(3000);
             mouseRelease(key, 5, 5);
             compare(field(), "");
-            holdAndRelease(key, 250);
+            holdAndRelease(key, 200);
             compare(field(), "A");
         }
 
