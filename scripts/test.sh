@@ -10,8 +10,9 @@ ASAN_DIR="$ROOT/build/asan"
 TSAN_DIR="$ROOT/build/tsan"
 build "$ASAN_DIR" -DCABIN_WERROR=ON "-DCABIN_SANITIZE=address;undefined" \
   "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub"
-# The threaded client code once more under ThreadSanitizer.
-build "$TSAN_DIR" -DCABIN_WERROR=ON -DCABIN_SANITIZE=thread -DCABIN_CLIENT_ONLY=ON
+# The threaded client and display-core code once more under ThreadSanitizer.
+build "$TSAN_DIR" -DCABIN_WERROR=ON -DCABIN_SANITIZE=thread -DCABIN_CLIENT_ONLY=ON -DCABIN_DISPLAY_CORE=ON \
+  "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub"
 
 source "$ROOT/scripts/pulse.sh"
 pulse_start "$ROOT/build/pulse"
@@ -20,6 +21,7 @@ trap pulse_stop EXIT
 status=0
 xvfb-run -a -s "-screen 0 1280x800x24" \
   ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" || status=1
-ctest --test-dir "$TSAN_DIR" --output-on-failure -j "$JOBS" || status=1
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  ctest --test-dir "$TSAN_DIR" --output-on-failure -j "$JOBS" || status=1
 "$ROOT/scripts/fuzz.sh" 10 || status=1
 exit $status

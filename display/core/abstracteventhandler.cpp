@@ -47,7 +47,7 @@ void AbstractEventHandler::beginPass(Pass &pass)
 {
     // The pass takes its place in the hand-over before it reads anything, so
     // a pass that begins later on the GUI thread is applied after it.
-    QMutexLocker locker(&m_handOverLock);
+    std::lock_guard<std::mutex> locker(m_handOverLock);
     if (QThread::currentThread() == thread() && m_pending.empty())
         return;
     pass.m_handedOver = true;
@@ -61,7 +61,7 @@ void AbstractEventHandler::endPass(Pass &pass)
         return;
     }
     {
-        QMutexLocker locker(&m_handOverLock);
+        std::lock_guard<std::mutex> locker(m_handOverLock);
         pass.m_batch->finished = true;
     }
     QMetaObject::invokeMethod(this, [this]() { applyFinishedPasses(); }, Qt::QueuedConnection);
@@ -72,7 +72,7 @@ void AbstractEventHandler::applyFinishedPasses()
     for (;;) {
         std::shared_ptr<Batch> batch;
         {
-            QMutexLocker locker(&m_handOverLock);
+            std::lock_guard<std::mutex> locker(m_handOverLock);
             if (m_pending.empty() || !m_pending.front()->finished)
                 return;
             batch = m_pending.front();

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QMetaMethod>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -14,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "client.h"
 #include "handlervalue.h"
@@ -158,13 +158,13 @@ protected:
 
     // Handlers that guard their fields with a lock of their own compare and
     // store under it on the reading thread; getters read under it too.
-    void setStoreLock(QMutex *lock) { m_storeLock = lock; }
+    void setStoreLock(std::mutex *lock) { m_storeLock = lock; }
     template <typename T>
     T loaded(const T &field) const
     {
         if (!m_storeLock)
             return field;
-        QMutexLocker locker(m_storeLock);
+        std::lock_guard<std::mutex> locker(*m_storeLock);
         return field;
     }
 
@@ -196,9 +196,9 @@ private:
     QString m_contextName;
     QJSEngine *m_engine = nullptr;
     Table m_table;
-    QMutex *m_storeLock = nullptr;
+    std::mutex *m_storeLock = nullptr;
     // Passes handed over and not yet applied, in the order they began.
-    QMutex m_handOverLock;
+    std::mutex m_handOverLock;
     std::deque<std::shared_ptr<Batch>> m_pending;
 };
 
@@ -209,7 +209,7 @@ void AbstractEventHandler::stage(Pass &pass, T H::*field, void (H::*notify)(Arg)
     const bool all = pass.all();
     if (m_storeLock) {
         {
-            QMutexLocker locker(m_storeLock);
+            std::lock_guard<std::mutex> locker(*m_storeLock);
             if (!shouldStore(when, all, !(handler->*field == value)))
                 return;
             handler->*field = value;

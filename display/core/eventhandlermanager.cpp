@@ -8,34 +8,9 @@
 #include <unistd.h>
 
 #include "client.h"
-#include "coloreventhandler.h"
-#include "configmenueventhandler.h"
 #include "languagemenueventhandler.h"
-#include "plainactivityfilter.h"
 
 namespace {
-
-enum class Presence { Both, OuterOnly, InnerOnly };
-
-struct RegistryEntry {
-    AbstractEventHandler &(*instance)();
-    Presence presence;
-};
-
-template <class Handler>
-AbstractEventHandler &handlerInstance()
-{
-    return Handler::instance();
-}
-
-// Creation, publication, connectQmlItems and refresh order. A handler that
-// sits at another place on the outer and the inner displays has two entries.
-const RegistryEntry REGISTRY[] = {
-    {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
-    {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
-    {&handlerInstance<PlainActivityFilter>, Presence::Both},
-    {&handlerInstance<ColorEventHandler>, Presence::Both},
-};
 
 bool presentOn(Presence presence, DisplaySide side)
 {
@@ -44,17 +19,10 @@ bool presentOn(Presence presence, DisplaySide side)
 
 }  // namespace
 
-EventHandlerManager &EventHandlerManager::instance()
+EventHandlerManager::EventHandlerManager(const Configuration &configuration, const Registry &registry)
+    : m_application(configuration.application), m_afterFailedWait(registry.afterFailedWait)
 {
-    // Never deleted: the refresh thread uses it until the process ends.
-    static auto *manager = new EventHandlerManager(Configuration::current());
-    return *manager;
-}
-
-EventHandlerManager::EventHandlerManager(const Configuration &configuration)
-    : m_application(configuration.application)
-{
-    for (const RegistryEntry &entry : REGISTRY) {
+    for (const RegistryEntry &entry : registry.entries) {
         if (presentOn(entry.presence, configuration.side))
             m_handlers.append(&entry.instance());
     }
@@ -101,6 +69,8 @@ void *EventHandlerManager::refreshThread(void *manager)
             }
         } else if (result == -1) {
             perror("Failed refresh statevals");
+            if (self->m_afterFailedWait)
+                self->m_afterFailedWait();
             sleep(1);
             self->refreshAll(0);
         }

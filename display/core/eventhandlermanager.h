@@ -13,6 +13,27 @@
 class QGuiApplication;
 class QQmlApplicationEngine;
 
+// Where a handler is registered: on both display sides or on one only.
+enum class Presence { Both, OuterOnly, InnerOnly };
+
+struct RegistryEntry {
+    AbstractEventHandler &(*instance)();
+    Presence presence;
+};
+
+template <class Handler>
+AbstractEventHandler &handlerInstance()
+{
+    return Handler::instance();
+}
+
+// The handlers in creation, publication, connectQmlItems and refresh order,
+// and what the refresh thread calls after a failed wait, before its sleep.
+struct Registry {
+    QVector<RegistryEntry> entries;
+    void (*afterFailedWait)();
+};
+
 class EventHandlerManager : public QObject
 {
     Q_OBJECT
@@ -26,8 +47,12 @@ class EventHandlerManager : public QObject
     Q_PROPERTY(uint APPLICATION_T73REDINNEN MEMBER APPLICATION_T73REDINNEN CONSTANT)
 
 public:
-    // The first call creates every handler and starts the refresh thread.
+    // The first call creates every handler of the program's registry and
+    // starts the refresh thread (defined with the registry).
     static EventHandlerManager &instance();
+    // Creates the registry's handlers present on the configuration's side
+    // and starts the refresh thread; never destroyed.
+    EventHandlerManager(const Configuration &configuration, const Registry &registry);
 
     const QVector<AbstractEventHandler *> &handlers() const { return m_handlers; }
     bool running() const { return m_running; }
@@ -43,7 +68,6 @@ public:
     void refreshAll(uint32_t stateval_id);
 
 private:
-    explicit EventHandlerManager(const Configuration &configuration);
     static void *refreshThread(void *manager);
 
     const uint APPLICATION_INNEN = ::APPLICATION_INNEN;
@@ -55,6 +79,7 @@ private:
     const uint APPLICATION_T73REDINNEN = ::APPLICATION_T73REDINNEN;
 
     const uint m_application;
+    void (*const m_afterFailedWait)();
     QVector<AbstractEventHandler *> m_handlers;
     std::atomic<bool> m_running{true};
     std::atomic<bool> m_refreshThreadEnded{false};

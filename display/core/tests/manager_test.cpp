@@ -17,6 +17,8 @@ namespace {
 const char *const ROOT_QML = R"(
 import QtQml 2.15
 QtObject {
+    signal startRequested()
+    signal stopRequested()
     property int application: eventHandlerManager.application
     property var constants: [eventHandlerManager.APPLICATION_INNEN, eventHandlerManager.APPLICATION_AUSSEN,
         eventHandlerManager.APPLICATION_STELO, eventHandlerManager.APPLICATION_T73INNEN,
@@ -150,6 +152,8 @@ void ManagerTest::lostStandIn()
                 continue;
             at = sweep.indexOf(QString::fromUtf8(row.failure) + '\n', at);
             QVERIFY2(at >= 0, row.failure);
+            if (row.endsPass)
+                break;
         }
     }
 
@@ -180,4 +184,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "app_manager.moc"
+#include "manager_test.moc"

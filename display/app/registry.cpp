@@ -1,0 +1,29 @@
+// The program's handler registry: one row per handler, in the order of
+// creation, publication, connectQmlItems and every refresh sweep. A handler
+// that sits at another place on the outer and the inner displays has two rows.
+#include "coloreventhandler.h"
+#include "configmenueventhandler.h"
+#include "eventhandlermanager.h"
+#include "languagemenueventhandler.h"
+#include "plainactivityfilter.h"
+
+namespace {
+
+const Registry REGISTRY = {
+    {
+        {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
+        {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
+        {&handlerInstance<PlainActivityFilter>, Presence::Both},
+        {&handlerInstance<ColorEventHandler>, Presence::Both},
+    },
+    nullptr,
+};
+
+}  // namespace
+
+EventHandlerManager &EventHandlerManager::instance()
+{
+    // Never deleted: the refresh thread uses it until the process ends.
+    static auto *manager = new EventHandlerManager(Configuration::current(), REGISTRY);
+    return *manager;
+}
