@@ -1,96 +1,74 @@
-// Round trips per second of client_get_int against the in-process daemon
-// stand-in, beside a raw 232-byte ping-pong over a unix socket pair.
-#include <chrono>
+// Round trips of client_get_int against the in-process daemon stand-in,
+// beside a raw 232-byte ping-pong over a unix socket pair, in alternating
+// batches; prints the median rates and the median ratio of the pairs.
+//   usage: bench_client_roundtrip [ROUNDS]   (round trips of each kind, default 100000)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
+#include "alternation.h"
 #include "client.h"
+#include "raw_ping_pong.h"
 #include "sim.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+const int BATCH = 500;
 
-double seconds_since(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-int transfer(int fd, uint8_t *bytes, bool sending)
-{
-    size_t done = 0;
-    while (done < IPC_FRAME_SIZE) {
-        ssize_t n = sending ? send(fd, bytes + done, IPC_FRAME_SIZE - done, 0)
-                            : recv(fd, bytes + done, IPC_FRAME_SIZE - done, 0);
-        if (n <= 0)
-            return 0;
-        done += (size_t)n;
-    }
-    return 1;
-}
-
-double raw_ping_pong(int rounds)
-{
-    int fds[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
-        return 0;
-    std::thread echo([fd = fds[1]] {
-        uint8_t bytes[IPC_FRAME_SIZE];
-        while (transfer(fd, bytes, false) && transfer(fd, bytes, true)) {
-        }
-    });
-    uint8_t bytes[IPC_FRAME_SIZE] = {};
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < rounds; i++)
-        if (!transfer(fds[0], bytes, true) || !transfer(fds[0], bytes, false))
-            return 0;
-    double rate = rounds / seconds_since(start);
-    shutdown(fds[0], SHUT_RDWR);
-    echo.join();
-    close(fds[0]);
-    close(fds[1]);
-    return rate;
-}
-
-double client_round_trips(int rounds)
+// Seconds per client round trip over one batch; 0 when a read failed.
+double client_batch()
 {
     uint32_t value;
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < rounds; i++)
+    const double start = bench_now();
+    for (int i = 0; i < BATCH; i++)
         if (!client_get_int(SV_LANGUAGE, &value))
             return 0;
-    return rounds / seconds_since(start);
+    return (bench_now() - start) / BATCH;
+}
+
+double raw_batch(RawPingPong *ping_pong)
+{
+    const double start = bench_now();
+    for (int i = 0; i < BATCH; i++)
+        if (!raw_ping_pong_round_trip(ping_pong))
+            return 0;
+    return (bench_now() - start) / BATCH;
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    int rounds = argc > 1 ? atoi(argv[1]) : 100000;
+    const int rounds = argc > 1 ? atoi(argv[1]) : 100000;
+    const int batches = rounds / BATCH > 0 ? rounds / BATCH : 1;
     char dir[] = "/tmp/cabin-bench-XXXXXX";
     if (!mkdtemp(dir))
         return 1;
-    std::string path = std::string(dir) + "/socket";
+    const std::string path = std::string(dir) + "/socket";
     Sim *sim = sim_start(path.c_str());
-    if (!sim)
+    RawPingPong *ping_pong = raw_ping_pong_start();
+    if (!sim || !ping_pong)
         return 1;
     setenv("VYR_SOCKPATH", path.c_str(), 1);
 
-    client_round_trips(rounds / 10);  // warm up, connect
-    raw_ping_pong(rounds / 10);
-    double client_rate = client_round_trips(rounds);
-    double raw_rate = raw_ping_pong(rounds);
+    Alternation result{};
+    auto client = [] { return client_batch(); };
+    auto raw = [ping_pong] { return raw_batch(ping_pong); };
+    const int ok = alternate(batches / 10 + 1, client, raw, &result)  // warm up, connect
+                   && alternate(batches, client, raw, &result);
+    if (ok) {
+        printf("client_get_int round trips: %10.0f /s\n", 1 / result.median_a);
+        printf("raw 232-byte ping-pong:     %10.0f /s\n", 1 / result.median_b);
+        printf("raw / client:               %10.2f (median of %d batch pairs of %d; target <= 1.50)\n",
+               result.median_ratio, batches, BATCH);
+    } else {
+        fputs("a round trip failed\n", stderr);
+    }
 
-    printf("client_get_int round trips: %10.0f /s\n", client_rate);
-    printf("raw 232-byte ping-pong:     %10.0f /s\n", raw_rate);
-    printf("raw / client:               %10.2f (target <= 1.50)\n", client_rate > 0 ? raw_rate / client_rate : 0);
-
+    raw_ping_pong_stop(ping_pong);
     client_close();
     sim_stop(sim);
     rmdir(dir);
-    return client_rate > 0 && raw_rate > 0 ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -1,8 +1,16 @@
 #!/bin/bash
-# Builds without sanitizers and prints every benchmark's figures.
+# Builds the benchmarks without sanitizers and prints every benchmark's
+# figures: client round trips, change latency, start-up of each configuration.
+#   bench/run.sh [configuration...]   (start-up of these only; default all seven)
+# ROUNDS: client round trips of each kind (default 100000);
+# CHANGES: changes and raw round trips (default 2000);
+# STARTS: starts of each program per configuration (default 5).
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
-install_packages
-build "$ROOT/build/bench" -DCMAKE_BUILD_TYPE=Release
+source "$(dirname "$0")/build.sh"
+bench_build bench_client_roundtrip bench_change_latency
 echo "== client round trips"
-"$ROOT/build/bench/bench/bench_client_roundtrip" "${ROUNDS:-100000}"
+"$BUILD/bench/bench_client_roundtrip" "${ROUNDS:-100000}"
+echo "== change in the stand-in to QML"
+"$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}"
+echo "== start-up to first frame"
+"$ROOT/bench/startup.sh" "$@"

@@ -1,31 +1,28 @@
 #!/bin/bash
 # Start-up to first frame of each display configuration against, in the same
 # run, a minimal Qt Quick window of the same size; prints the times (median
-# of ROUNDS runs, default 5) and the ratio. A second yardstick, the minimal
-# window with the display's 8-sample surface format, shows how much of the
-# difference is the multisampling alone.
+# of STARTS runs, default 5), the ratios and how many handlers the display's
+# registry created. A second yardstick, the minimal window with the display's
+# 8-sample surface format, shows how much of the difference is the
+# multisampling alone.
 #   bench/startup.sh [configuration...]     (default: all seven)
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
+source "$(dirname "$0")/build.sh"
 
 CONFIGS=("$@")
 if [ ${#CONFIGS[@]} -eq 0 ]; then
   CONFIGS=(innerscreen outerscreen stelodisplay t73innerscreen t73outerscreen t73redouterscreen t73redinnerscreen)
 fi
-ROUNDS="${ROUNDS:-5}"
+STARTS="${STARTS:-5}"
 
-install_packages
-BUILD="$ROOT/build/bench"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release \
-  -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target centrald-sim bench_first_frame bench_minimal_window "${CONFIGS[@]}" >/dev/null
+bench_build centrald-sim bench_first_frame bench_minimal_window "${CONFIGS[@]}"
 HOOK="$BUILD/bench/startup/bench_first_frame.so"
 
 start_session bench
 ensure_display
 
 # Runs a program with the first-frame hook; sets MS (start to first frame in
-# milliseconds) and SIZE (WIDTHxHEIGHT of its window).
+# milliseconds), SIZE (WIDTHxHEIGHT of its window) and HANDLERS.
 first_frame() {
   local start line
   start=$(date +%s%N)
@@ -34,19 +31,22 @@ first_frame() {
   set -- $line
   MS=$(( ($2 - start) / 1000000 ))
   SIZE=$3
+  HANDLERS=$4
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
-printf '%-18s %-9s %10s %10s %6s %12s %6s\n' configuration window display minimal ratio "minimal 8x" ratio
+printf '%-18s %-9s %8s %10s %10s %6s %12s %6s\n' \
+  configuration window handlers display minimal ratio "minimal 8x" ratio
 for config in "${CONFIGS[@]}"; do
   start_stand_in "$BUILD" "$RUN/$config.socket" "$ROOT/sim/cabins/$config.conf"
   sim=${PIDS[-1]}
   display_times=() minimal_times=() msaa_times=()
-  for _ in $(seq "$ROUNDS"); do
+  for _ in $(seq "$STARTS"); do
     VYR_SOCKPATH="$RUN/$config.socket" first_frame "$BUILD/display/configurations/$config"
     display_times+=("$MS")
+    handlers=$HANDLERS
     first_frame "$BUILD/bench/startup/bench_minimal_window" "${SIZE%x*}" "${SIZE#*x}"
     minimal_times+=("$MS")
     first_frame "$BUILD/bench/startup/bench_minimal_window" "${SIZE%x*}" "${SIZE#*x}" 8
@@ -56,5 +56,6 @@ for config in "${CONFIGS[@]}"; do
   d=$(printf '%s\n' "${display_times[@]}" | median)
   m=$(printf '%s\n' "${minimal_times[@]}" | median)
   m8=$(printf '%s\n' "${msaa_times[@]}" | median)
-  printf '%-18s %-9s %8s ms %7s ms %6s %9s ms %6s\n' "$config" "$SIZE" "$d" "$m" "$(ratio "$d" "$m")" "$m8" "$(ratio "$d" "$m8")"
+  printf '%-18s %-9s %8s %7s ms %7s ms %6s %9s ms %6s\n' \
+    "$config" "$SIZE" "$handlers" "$d" "$m" "$(ratio "$d" "$m")" "$m8" "$(ratio "$d" "$m8")"
 done

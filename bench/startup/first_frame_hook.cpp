@@ -1,14 +1,27 @@
 // Preloaded into a Qt Quick program: when its first window has drawn its
-// first frame, prints "first-frame NS WIDTHxHEIGHT" (NS: CLOCK_REALTIME in
-// nanoseconds) and ends the program at once.
+// first frame, prints "first-frame NS WIDTHxHEIGHT HANDLERS" (NS:
+// CLOCK_REALTIME in nanoseconds; HANDLERS: how many handlers the display's
+// registry created, "-" in a program without one) and ends the program at once.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QQuickWindow>
 #include <cstdio>
 #include <ctime>
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include "eventhandlermanager.h"
+
 namespace {
+
+// The handlers the display created before its window showed, or -1. Looked
+// up at run time, so that the minimal window loads nothing of the display.
+int handlerCount()
+{
+    using Instance = EventHandlerManager &(*)();
+    void *symbol = dlsym(RTLD_DEFAULT, "_ZN19EventHandlerManager8instanceEv");
+    return symbol ? int(reinterpret_cast<Instance>(symbol)().handlers().size()) : -1;
+}
 
 class FirstFrameWatch : public QObject
 {
@@ -20,11 +33,13 @@ public:
             m_hooked = true;
             const int width = window->width();
             const int height = window->height();
+            const QByteArray handlers = handlerCount() < 0 ? "-" : QByteArray::number(handlerCount());
             // frameSwapped comes from the render thread; report from there.
-            connect(window, &QQuickWindow::frameSwapped, window, [width, height]() {
+            connect(window, &QQuickWindow::frameSwapped, window, [width, height, handlers]() {
                 timespec now;
                 clock_gettime(CLOCK_REALTIME, &now);
-                printf("first-frame %lld %dx%d\n", now.tv_sec * 1000000000LL + now.tv_nsec, width, height);
+                printf("first-frame %lld %dx%d %s\n", now.tv_sec * 1000000000LL + now.tv_nsec, width, height,
+                       handlers.constData());
                 fflush(stdout);
                 _exit(0);
             }, Qt::DirectConnection);
