@@ -12,5 +12,9 @@ echo "== client round trips"
 "$BUILD/bench/bench_client_roundtrip" "${ROUNDS:-100000}"
 echo "== change in the stand-in to QML"
 "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}"
+# Threads that wait on idle CPUs pay for waking them (much on a virtual
+# machine); on one CPU every hand-over is a plain context switch.
+echo "-- the same with every thread on CPU $((JOBS - 1))"
+taskset -c $((JOBS - 1)) "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}"
 echo "== start-up to first frame"
 "$ROOT/bench/startup.sh" "$@"
