@@ -60,6 +60,9 @@ void LanguageMenuEventHandler::applyLanguage()
     }
     if (!known || !m_translator.load(path)) {
         fprintf(stderr, "Unable to load language translator for %s\n", qPrintable(path));
+        // With the translator removed the source texts show, also where a
+        // catalogue was installed before.
+        m_translatedEngine->retranslate();
         return;
     }
     m_app->installTranslator(&m_translator);
