@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.sh"
 RUN_SECONDS="${1:-60}"
 DIR="$ROOT/build/fuzz"
 TARGETS=(fuzz_frame fuzz_name_list fuzz_webradio_record fuzz_log_records
-         fuzz_dali_buffers fuzz_wifi_networks fuzz_station_list)
+         fuzz_dali_buffers fuzz_wifi_networks fuzz_station_list fuzz_schedule_string)
 
 cmake -S "$ROOT/fuzz" -B "$DIR" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$DIR" -j "$JOBS" >/dev/null
