@@ -16,5 +16,8 @@ echo "== change in the stand-in to QML"
 # machine); on one CPU every hand-over is a plain context switch.
 echo "-- the same with every thread on CPU $((JOBS - 1))"
 taskset -c $((JOBS - 1)) "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}"
+# What the other handlers' refresh of an id they do not read costs.
+echo "-- the same on one CPU with the colour handler alone in the registry"
+taskset -c $((JOBS - 1)) "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}" alone
 echo "== start-up to first frame"
 "$ROOT/bench/startup.sh" "$@"

@@ -4,7 +4,9 @@
 // the GUI thread and the binding. In alternating batches beside one raw
 // 232-byte round trip over a unix socket pair; prints both medians and the
 // median ratio of the pairs.
-//   usage: bench_change_latency [CHANGES]   (changes and raw round trips, default 2000)
+//   usage: bench_change_latency [CHANGES [alone]]
+// CHANGES: changes and raw round trips (default 2000); alone: a registry of
+// the colour handler only, to show what the other handlers' refresh costs.
 #include <QColor>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,9 +17,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "alternation.h"
+#include "coloreventhandler.h"
 #include "configuration.h"
 #include "eventhandlermanager.h"
 #include "raw_ping_pong.h"
@@ -110,6 +114,7 @@ double raw_batch(RawPingPong *ping_pong)
 int main(int argc, char **argv)
 {
     const int changes = argc > 1 ? atoi(argv[1]) : 2000;
+    const bool alone = argc > 2 && strcmp(argv[2], "alone") == 0;
     const int batches = changes / BATCH > 0 ? changes / BATCH : 1;
     char dir[] = "/tmp/cabin-bench-XXXXXX";
     if (!mkdtemp(dir))
@@ -127,7 +132,10 @@ int main(int argc, char **argv)
 
     const Configuration &configuration = Configuration::select(APPLICATION_T73INNEN);
     QGuiApplication app(argc, argv);
-    EventHandlerManager &manager = EventHandlerManager::instance();
+    // Never deleted, like the program's manager: its refresh thread runs until the end.
+    static const Registry colourAlone = {{{&handlerInstance<ColorEventHandler>, Presence::Both}}, nullptr};
+    EventHandlerManager &manager =
+        alone ? *new EventHandlerManager(configuration, colourAlone) : EventHandlerManager::instance();
     QQmlApplicationEngine engine;
     manager.registerContextProperties(engine);
     engine.loadData(ROOT_QML);
