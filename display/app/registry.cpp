@@ -1,8 +1,14 @@
 // The program's handler registry: one row per handler, in the order of
 // creation, publication, connectQmlItems and every refresh sweep. A handler
 // that sits at another place on the outer and the inner displays has two rows.
+#include "airconeventhandler.h"
+#include "aireventhandler.h"
+#include "aquaeventhandler.h"
+#include "aromaeventhandler.h"
 #include "coloreventhandler.h"
 #include "configmenueventhandler.h"
+#include "dalieventhandler.h"
+#include "dekolighteventhandler.h"
 #include "eventhandlermanager.h"
 #include "languagemenueventhandler.h"
 #include "plainactivityfilter.h"
@@ -12,9 +18,15 @@ namespace {
 const Registry REGISTRY = {
     {
         {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
+        {&handlerInstance<AirconEventHandler>, Presence::Both},
+        {&handlerInstance<AirEventHandler>, Presence::Both},
+        {&handlerInstance<DekoLightEventHandler>, Presence::Both},
         {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
+        {&handlerInstance<AquaEventHandler>, Presence::Both},
+        {&handlerInstance<AromaEventHandler>, Presence::Both},
         {&handlerInstance<PlainActivityFilter>, Presence::Both},
         {&handlerInstance<ColorEventHandler>, Presence::Both},
+        {&handlerInstance<DaliEventHandler>, Presence::Both},
     },
     nullptr,
 };
