@@ -21,7 +21,7 @@ trap pulse_stop EXIT
 status=0
 xvfb-run -a -s "-screen 0 1280x800x24" \
   ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS" || status=1
-xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir "$TSAN_DIR" --output-on-failure -j "$JOBS" || status=1
+# Off screen: no platform D-Bus thread with its own uninstrumented traffic.
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$TSAN_DIR" --output-on-failure -j "$JOBS" || status=1
 "$ROOT/scripts/fuzz.sh" 10 || status=1
 exit $status
