@@ -2,7 +2,10 @@
 // with the right and a wrong pass phrase seen through the handler's members,
 // the network list format through a read, and no pass phrase in the output.
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaMethod>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -59,6 +62,7 @@ private:
     std::string control(const std::string &line);
 
     StandIn m_standIn;
+    QQmlEngine m_engine;
 };
 
 std::string SettingsNetworkTest::control(const std::string &line)
@@ -76,7 +80,10 @@ void SettingsNetworkTest::initTestCase()
     control("wifi Studio-Gast 64 0");
     control("wifi Nachbar\\x20WLAN 31 2 abendrot");
     control("timing scan=5 join=5");
-    QCOMPARE(WlanMenuEventHandler::instance().available(), 7u);
+    WlanMenuEventHandler &handler = WlanMenuEventHandler::instance();
+    QCOMPARE(handler.available(), 7u);
+    QQmlEngine::setObjectOwnership(&handler, QQmlEngine::CppOwnership);
+    m_engine.globalObject().setProperty(QStringLiteral("h"), m_engine.newQObject(&handler));
 }
 
 bool SettingsNetworkTest::refreshUntil(uint16_t id, int timeoutMs)
@@ -145,6 +152,13 @@ void SettingsNetworkTest::networkList()
     QCOMPARE(handler.wlanNames(), names);
     QCOMPARE(handler.wlanSignals(), strengths);
     QCOMPARE(handler.wlanSecurity(), security);
+    // As QML sees them: a list of texts and two lists of numbers.
+    const QJsonDocument expected(QJsonArray{QJsonArray::fromStringList(names), QJsonArray::fromVariantList(strengths),
+                                            QJsonArray::fromVariantList(security)});
+    QCOMPARE(m_engine.evaluate("JSON.stringify([h.wlanNames, h.wlanSignals, h.wlanSecurity])").toString(),
+             QString::fromUtf8(expected.toJson(QJsonDocument::Compact)));
+    QCOMPARE(m_engine.evaluate("typeof h.wlanSignals[0]").toString(),
+             QString::fromLatin1(strengths.isEmpty() ? "undefined" : "number"));
     for (const SimRequest &request : sim_journal(m_standIn.sim()))
         QVERIFY(request.command == IPC_CMD_GET_BUFFER && request.id == SV_WLAN_NETWORKS);
 }
