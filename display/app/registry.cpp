@@ -5,27 +5,37 @@
 #include "aireventhandler.h"
 #include "aquaeventhandler.h"
 #include "aromaeventhandler.h"
+#include "audioeventhandler.h"
+#include "bluetootheventhandler.h"
 #include "coloreventhandler.h"
 #include "configmenueventhandler.h"
 #include "dalieventhandler.h"
+#include "datetimeeventhandler.h"
 #include "dekolighteventhandler.h"
 #include "eventhandlermanager.h"
 #include "languagemenueventhandler.h"
+#include "mqtteventhandler.h"
 #include "plainactivityfilter.h"
+#include "wlanmenueventhandler.h"
 
 namespace {
 
 const Registry REGISTRY = {
     {
         {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
+        {&handlerInstance<AudioEventHandler>, Presence::Both},
         {&handlerInstance<AirconEventHandler>, Presence::Both},
         {&handlerInstance<AirEventHandler>, Presence::Both},
+        {&handlerInstance<DateTimeEventHandler>, Presence::Both},
         {&handlerInstance<DekoLightEventHandler>, Presence::Both},
         {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
+        {&handlerInstance<BluetoothEventHandler>, Presence::Both},
         {&handlerInstance<AquaEventHandler>, Presence::Both},
         {&handlerInstance<AromaEventHandler>, Presence::Both},
         {&handlerInstance<PlainActivityFilter>, Presence::Both},
+        {&handlerInstance<WlanMenuEventHandler>, Presence::Both},
         {&handlerInstance<ColorEventHandler>, Presence::Both},
+        {&handlerInstance<MQTTEventHandler>, Presence::Both},
         {&handlerInstance<DaliEventHandler>, Presence::Both},
     },
     nullptr,
