@@ -8,11 +8,9 @@
 // CHANGES: changes and raw round trips (default 2000); alone: a registry of
 // the colour handler only, to show what the other handlers' refresh costs.
 #include <QColor>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQmlProperty>
 #include <QTimer>
 #include <cstdio>
@@ -32,6 +30,7 @@ namespace {
 const int BATCH = 20;
 const int TIME_LIMIT_MS = 2000;
 
+// QtQuick brings the colour value type that the binding converts to.
 const char *const ROOT_QML = R"(
 import QtQuick 2.15
 QtObject {
