@@ -1,18 +1,55 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// The display's only window: black, with the faces every page uses and the
-// keepalive that tells centrald this display is alive. The root documents
-// give its fixed size.
+// The display's only window: black, with the faces every page uses, the
+// stack of pages the root documents put into it, the switches between them
+// and the keepalive that tells centrald this display is alive.
 Window {
     id: window
 
     property int keepaliveInterval: 1000
+    // The standing cabin lays its pages out upright and turns them.
+    property bool portrait: false
+    // Whether a session start returns the display to its main page.
+    property bool sessionReturnsToMain: true
+    // The standing cabin's service menu keeps no menu selection to reset.
+    property bool serviceMenuResets: true
 
-    // Re-emitted start and stop requests of the main pages; the tanning
+    // The pages the switches act on, named by the root documents.
+    property Item mainPage
+    property Item serviceMenuPage
+    property Item propertiesMenuPage
+
+    default property alias pages: frame.data
+
+    // Re-emitted start and stop requests of the main page; the tanning
     // handler connects them to its start and stop.
     signal startRequested()
     signal stopRequested()
+
+    function switchToPropertiesMenu() {
+        serviceMenuPage.active(true);
+        propertiesMenuPage.state = "active";
+        serviceMenuPage.state = "inactive";
+        mainPage.state = "inactive";
+    }
+
+    function switchToServiceMenu() {
+        serviceMenuPage.active(true);
+        serviceMenuPage.state = "active";
+        propertiesMenuPage.state = "inactive";
+        mainPage.state = "inactive";
+    }
+
+    function switchToMainMenu() {
+        serviceMenuPage.active(false);
+        propertiesMenuPage.state = "inactive";
+        serviceMenuPage.state = "inactive";
+        if (serviceMenuResets)
+            serviceMenuPage.resetMenu();
+        mainPage.state = "active";
+        Qt.inputMethod.hide();
+    }
 
     visible: true
     color: "#000000"
@@ -22,6 +59,54 @@ Window {
     }
     FontLoader {
         source: "file:///usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    }
+
+    // Upright pages turned by 270 degrees about the frame's top-left corner,
+    // which stands at the window's bottom-left corner, cover the window.
+    Item {
+        id: frame
+        x: 0
+        y: window.portrait ? window.height : 0
+        width: window.portrait ? window.height : window.width
+        height: window.portrait ? window.width : window.height
+        rotation: window.portrait ? 270 : 0
+        transformOrigin: Item.TopLeft
+    }
+
+    Connections {
+        target: window.mainPage
+        function onStartRequested() { window.startRequested(); }
+        function onStopRequested() { window.stopRequested(); }
+        function onServiceMenuRequested() { window.switchToPropertiesMenu(); }
+    }
+
+    Connections {
+        target: window.propertiesMenuPage
+        function onServiceMenuEnterRequest(code) {
+            if (configMenuHandler.authenticate(code) !== 0)
+                window.switchToServiceMenu();
+        }
+        function onCloseRequested(ask_save) {
+            configMenuHandler.logout();
+            window.switchToMainMenu();
+        }
+    }
+
+    Connections {
+        target: window.serviceMenuPage
+        function onCloseRequested(ask_save) {
+            configMenuHandler.logout();
+            window.switchToMainMenu();
+        }
+    }
+
+    Connections {
+        target: tanningHandler
+        enabled: window.sessionReturnsToMain
+        function onTanningChanged(tanning) {
+            if (tanning)
+                window.switchToMainMenu();
+        }
     }
 
     Timer {

@@ -1,0 +1,17 @@
+import QtQuick 2.15
+
+// The panels of the main page, one shown at a time.
+Item {
+    id: form
+
+    readonly property var panels: [general]
+
+    property alias general: general
+
+    T73General {
+        id: general
+        objectName: "general"
+        anchors.fill: parent
+        visible: false
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick 2.15
+
+// The panels of the main page, one shown at a time.
+Item {
+    id: form
+
+    readonly property var panels: []
+    // Panels that play a clip of their own while shown.
+    readonly property var videoPanels: []
+}

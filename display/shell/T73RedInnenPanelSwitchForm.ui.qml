@@ -1,0 +1,8 @@
+import QtQuick 2.15
+
+// The panels of the main page, one shown at a time.
+Item {
+    id: form
+
+    readonly property var panels: []
+}
