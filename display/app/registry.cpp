@@ -16,6 +16,10 @@
 #include "languagemenueventhandler.h"
 #include "mqtteventhandler.h"
 #include "plainactivityfilter.h"
+#include "preselectioneventhandler.h"
+#include "sunshineeventhandler.h"
+#include "videomenueventhandler.h"
+#include "videoplaylisteventhandler.h"
 #include "wlanmenueventhandler.h"
 
 namespace {
@@ -23,18 +27,23 @@ namespace {
 const Registry REGISTRY = {
     {
         {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
+        {&handlerInstance<SunshineEventHandler>, Presence::Both},
         {&handlerInstance<AudioEventHandler>, Presence::Both},
         {&handlerInstance<AirconEventHandler>, Presence::Both},
         {&handlerInstance<AirEventHandler>, Presence::Both},
         {&handlerInstance<DateTimeEventHandler>, Presence::Both},
         {&handlerInstance<DekoLightEventHandler>, Presence::Both},
+        {&handlerInstance<PreselectionEventHandler>, Presence::Both},
         {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
+        {&handlerInstance<VideoMenuEventHandler>, Presence::Both},
         {&handlerInstance<BluetoothEventHandler>, Presence::Both},
+        {&handlerInstance<VideoPlaylistEventHandler>, Presence::OuterOnly},
         {&handlerInstance<AquaEventHandler>, Presence::Both},
         {&handlerInstance<AromaEventHandler>, Presence::Both},
         {&handlerInstance<PlainActivityFilter>, Presence::Both},
         {&handlerInstance<WlanMenuEventHandler>, Presence::Both},
         {&handlerInstance<ColorEventHandler>, Presence::Both},
+        {&handlerInstance<VideoPlaylistEventHandler>, Presence::InnerOnly},
         {&handlerInstance<MQTTEventHandler>, Presence::Both},
         {&handlerInstance<DaliEventHandler>, Presence::Both},
     },
