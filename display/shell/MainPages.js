@@ -36,3 +36,11 @@ function clearSelection(sideBar) {
 function select(sideBar, button) {
     sideBar.state = "selected" + (button + 1);
 }
+
+// A button that shows a panel: marked on its bar, the other bar cleared.
+function choose(sideBar, otherBar, button, panelSwitch, name) {
+    select(sideBar, button);
+    if (otherBar)
+        clearSelection(otherBar);
+    showPanel(panelSwitch, name, false);
+}

@@ -10,6 +10,8 @@ Window {
     property int keepaliveInterval: 1000
     // The standing cabin lays its pages out upright and turns them.
     property bool portrait: false
+    // Outer displays ask for the service choice, not the properties menu.
+    property bool outer: false
     // Whether a session start returns the display to its main page.
     property bool sessionReturnsToMain: true
     // The standing cabin's service menu keeps no menu selection to reset.
@@ -77,7 +79,10 @@ Window {
         target: window.mainPage
         function onStartRequested() { window.startRequested(); }
         function onStopRequested() { window.stopRequested(); }
-        function onServiceMenuRequested() { window.switchToPropertiesMenu(); }
+        function onServiceMenuRequested() {
+            if (!window.outer)
+                window.switchToPropertiesMenu();
+        }
     }
 
     Connections {

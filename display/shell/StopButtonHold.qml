@@ -5,6 +5,10 @@ import QtQuick 2.15
 Item {
     id: hold
 
+    // The bar that carries the stop button, and its index there.
+    property Item sideBar
+    property int button: -1
+
     signal stopRequested()
     signal serviceMenuRequested()
 
@@ -19,6 +23,18 @@ Item {
     function release() {
         longPressStopTanning.stop();
         longPressService.stop();
+    }
+
+    Connections {
+        target: hold.sideBar
+        function onPressed(button) {
+            if (button === hold.button)
+                hold.press();
+        }
+        function onReleased(button) {
+            if (button === hold.button)
+                hold.release();
+        }
     }
 
     Timer {

@@ -8,7 +8,6 @@ T73InnerscreenMainForm {
     signal startRequested()
     signal stopRequested()
 
-    readonly property int stopButton: 2
 
     // A valid successful skin measurement keeps the user away from the UV panel.
     function sunLocked() {
@@ -27,9 +26,7 @@ T73InnerscreenMainForm {
     }
 
     function choose(sideBar, otherBar, button, panel) {
-        MainPages.select(sideBar, button);
-        MainPages.clearSelection(otherBar);
-        MainPages.showPanel(panelSwitch, panel[0], false);
+        MainPages.choose(sideBar, otherBar, button, panelSwitch, panel[0]);
         configMenuHandler.mainPanelActive = panel[1];
     }
 
@@ -48,17 +45,11 @@ T73InnerscreenMainForm {
         if (button === 1)
             startRequested();
     }
-    sideBarRight.onPressed: {
-        if (button === stopButton)
-            stopHold.press();
-    }
-    sideBarRight.onReleased: {
-        if (button === stopButton)
-            stopHold.release();
-    }
 
     StopButtonHold {
         id: stopHold
+        sideBar: sideBarRight
+        button: 2
         onStopRequested: page.stopRequested()
         onServiceMenuRequested: page.serviceMenuRequested()
     }

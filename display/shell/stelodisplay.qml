@@ -1,8 +1,35 @@
+import QtQuick 2.15
+
 RootWindow {
+    id: window
+
     width: 1024
     height: 600
     maximumWidth: 1024
     maximumHeight: 600
     title: "Innerscreen"
     keepaliveInterval: 1500
+    portrait: true
+    sessionReturnsToMain: false
+    serviceMenuResets: false
+    mainPage: main
+    serviceMenuPage: serviceMenu
+    propertiesMenuPage: propertiesMenu
+
+    // The main page lies above the menus.
+    ServiceMenu {
+        id: serviceMenu
+        state: "inactive"
+    }
+    PropertiesMenu {
+        id: propertiesMenu
+        state: "inactive"
+    }
+    StelodisplayMain {
+        id: main
+        state: "active"
+    }
+
+    // Start-up: the general panel.
+    Component.onCompleted: main.panelSwitch.general.visible = true
 }
