@@ -18,6 +18,10 @@ AbstractEventHandler::AbstractEventHandler(const QString &contextName) : m_conte
     // callable from QML only with the type registered under this name.
     static const int registered = qRegisterMetaType<uint32_t>("uint32_t");
     Q_UNUSED(registered)
+    // A handler made by another thread (the clock thread asking first)
+    // still belongs to the GUI thread, where its values are stored.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        moveToThread(app->thread());
 }
 
 void AbstractEventHandler::connectQmlItems(QQmlApplicationEngine *) {}
