@@ -129,20 +129,20 @@ bool AudioEventHandler::readNameList(Pass &pass, uint16_t id, QStringList AudioE
                                      Emit when)
 {
     uint64_t length = 0;
-    bool read = client_get_buffer(id, nullptr, &length) == 1;
-    if (!read)
+    bool ok = client_get_buffer(id, nullptr, &length) == 1;
+    if (!ok)
         fprintf(stderr, "%s\n", lengthFailure);
     QByteArray received;
-    if (read && length > 0) {
+    if (ok && length > 0) {
         received.resize(static_cast<int>(audioListBytesToRead(length)));
         uint64_t capacity = static_cast<uint64_t>(received.size());
-        read = client_get_buffer(id, received.data(), &capacity) == 1;
+        ok = client_get_buffer(id, received.data(), &capacity) == 1;
         received.truncate(static_cast<int>(capacity));
     }
     // Empty after a failure or an empty buffer, announced either way.
-    if (!read || received.isEmpty()) {
+    if (!ok || received.isEmpty()) {
         stage(pass, field, notify, QStringList(), Emit::Always);
-        return read;
+        return ok;
     }
     stage(pass, field, notify, displayNameList(received), when);
     return true;
