@@ -188,7 +188,8 @@ void AudioEventHandler::refreshWebradioStationJson()
 
 void AudioEventHandler::playlistMusicAdd(const QString &filename)
 {
-    write(SV_PLAYLIST_MUSIC_ADD, filename, QT_TRANSLATE_NOOP("AudioEventHandler", "Failed to add file to music playlist"));
+    write(SV_PLAYLIST_MUSIC_ADD, filename,
+          QT_TRANSLATE_NOOP("AudioEventHandler", "Failed to add file to music playlist"));
 }
 
 void AudioEventHandler::playlistRelaxAdd(const QString &filename)
@@ -251,7 +252,8 @@ void AudioEventHandler::setVolume(uint volume)
 
 void AudioEventHandler::setVoiceControlEnabled(bool enabled)
 {
-    write(SV_VOICE_CONTROL_ENABLED, enabled, QT_TRANSLATE_NOOP("AudioEventHandler", "Failed to set voice control state"));
+    write(SV_VOICE_CONTROL_ENABLED, enabled,
+          QT_TRANSLATE_NOOP("AudioEventHandler", "Failed to set voice control state"));
 }
 
 void AudioEventHandler::setSource(uint source)

@@ -98,7 +98,8 @@ void DateTimeEventHandler::adjust(uint16_t id, int shown, int wanted, const char
 
 void DateTimeEventHandler::setDay(int day)
 {
-    adjust(SV_DATE_ADJUST_DAY, this->day(), day, QT_TRANSLATE_NOOP("DateTimeEventHandler", "Failed to adjust date day"));
+    adjust(SV_DATE_ADJUST_DAY, this->day(), day,
+           QT_TRANSLATE_NOOP("DateTimeEventHandler", "Failed to adjust date day"));
 }
 
 void DateTimeEventHandler::setMonth(int month)

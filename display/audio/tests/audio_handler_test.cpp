@@ -26,6 +26,12 @@ QByteArray stationRecord(const QByteArray &name, const QByteArray &address)
     return record;
 }
 
+QMetaMethod notifyOf(const QString &property)
+{
+    const QMetaObject &meta = AudioEventHandler::staticMetaObject;
+    return meta.property(meta.indexOfProperty(qPrintable(property))).notifySignal();
+}
+
 QStringList memberNames(const QMetaObject &meta, QMetaMethod::MethodType type)
 {
     QStringList names;
@@ -146,9 +152,7 @@ void AudioHandlerTest::nameList()
     QFETCH(int, id);
     QFETCH(QString, property);
     QFETCH(bool, unchangedSignals);
-    const QMetaProperty meta =
-        AudioEventHandler::staticMetaObject.property(AudioEventHandler::staticMetaObject.indexOfProperty(qPrintable(property)));
-    QSignalSpy spy(&handler(), meta.notifySignal());
+    QSignalSpy spy(&handler(), notifyOf(property));
     const auto read = [&](const QByteArray &text) {
         sim_set_buffer(m_standIn.sim(), uint16_t(id), bytesOf(text), 0);
         handler().refresh(uint32_t(id));
@@ -172,9 +176,11 @@ void AudioHandlerTest::failedNameListEmptiesIt_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("lines");
     QTest::newRow("music") << int(SV_PLAYLIST_MUSIC) << "playlistMusic"
-                           << "Failed to get playlist music string buffer\nFailed to get music playlist string buffer\n";
+                           << "Failed to get playlist music string buffer\n"
+                              "Failed to get music playlist string buffer\n";
     QTest::newRow("relax") << int(SV_PLAYLIST_RELAX) << "playlistRelax"
-                           << "Failed to get playlist relax string buffer\nFailed to get relax playlist string buffer\n";
+                           << "Failed to get playlist relax string buffer\n"
+                              "Failed to get relax playlist string buffer\n";
     QTest::newRow("usb") << int(SV_AUDIO_USB_FILE_LIST) << "usbFileList"
                          << "Failed to get audio usb device file list buffer\n"
                             "Failed to get usb device file list buffer\n";
@@ -188,9 +194,7 @@ void AudioHandlerTest::failedNameListEmptiesIt()
     sim_set_buffer(m_standIn.sim(), uint16_t(id), bytesOf("Sommer.mp3"), 0);
     handler().refresh(uint32_t(id));
     QCOMPARE(handler().property(qPrintable(property)).toStringList(), QStringList{"Sommer.mp3"});
-    const QMetaProperty meta =
-        AudioEventHandler::staticMetaObject.property(AudioEventHandler::staticMetaObject.indexOfProperty(qPrintable(property)));
-    QSignalSpy spy(&handler(), meta.notifySignal());
+    QSignalSpy spy(&handler(), notifyOf(property));
     SimFault fault{SIM_FAULT_ERROR};
     fault.command = IPC_CMD_GET_BUFFER;
     fault.id = id;
