@@ -15,29 +15,43 @@
 #include "eventhandlermanager.h"
 #include "languagemenueventhandler.h"
 #include "mqtteventhandler.h"
+#include "operatinghourseventhandler.h"
 #include "plainactivityfilter.h"
 #include "preselectioneventhandler.h"
+#include "serviceeventhandler.h"
+#include "statusmenueventhandler.h"
 #include "sunshineeventhandler.h"
+#include "tanningeventhandler.h"
 #include "videomenueventhandler.h"
 #include "videoplaylisteventhandler.h"
 #include "wlanmenueventhandler.h"
 
 namespace {
 
+// While centrald cannot be reached the warning modal says so.
+void showNoCommunication()
+{
+    TanningEventHandler::instance().refresh(SV_ERROR_ACTIVE);
+}
+
 const Registry REGISTRY = {
     {
         {&handlerInstance<ConfigMenuEventHandler>, Presence::Both},
+        {&handlerInstance<StatusMenuEventHandler>, Presence::Both},
         {&handlerInstance<SunshineEventHandler>, Presence::Both},
         {&handlerInstance<AudioEventHandler>, Presence::Both},
         {&handlerInstance<AirconEventHandler>, Presence::Both},
         {&handlerInstance<AirEventHandler>, Presence::Both},
+        {&handlerInstance<TanningEventHandler>, Presence::Both},
         {&handlerInstance<DateTimeEventHandler>, Presence::Both},
         {&handlerInstance<DekoLightEventHandler>, Presence::Both},
+        {&handlerInstance<OperatingHoursEventHandler>, Presence::Both},
         {&handlerInstance<PreselectionEventHandler>, Presence::Both},
         {&handlerInstance<LanguageMenuEventHandler>, Presence::Both},
         {&handlerInstance<VideoMenuEventHandler>, Presence::Both},
         {&handlerInstance<BluetoothEventHandler>, Presence::Both},
         {&handlerInstance<VideoPlaylistEventHandler>, Presence::OuterOnly},
+        {&handlerInstance<ServiceEventHandler>, Presence::Both},
         {&handlerInstance<AquaEventHandler>, Presence::Both},
         {&handlerInstance<AromaEventHandler>, Presence::Both},
         {&handlerInstance<PlainActivityFilter>, Presence::Both},
@@ -47,7 +61,7 @@ const Registry REGISTRY = {
         {&handlerInstance<MQTTEventHandler>, Presence::Both},
         {&handlerInstance<DaliEventHandler>, Presence::Both},
     },
-    nullptr,
+    &showNoCommunication,
 };
 
 }  // namespace
