@@ -12,12 +12,11 @@ echo "== client round trips"
 "$BUILD/bench/bench_client_roundtrip" "${ROUNDS:-100000}"
 echo "== change in the stand-in to QML"
 "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}"
-# Threads that wait on idle CPUs pay for waking them (much on a virtual
-# machine); on one CPU every hand-over is a plain context switch.
-echo "-- the same with every thread on CPU $((JOBS - 1))"
-taskset -c $((JOBS - 1)) "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}"
 # What the other handlers' refresh of an id they do not read costs.
-echo "-- the same on one CPU with the colour handler alone in the registry"
-taskset -c $((JOBS - 1)) "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}" alone
+echo "-- the same with the colour handler alone in the registry"
+"$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}" alone
+# With the threads on several CPUs, each hand-over may wake an idle one.
+echo "-- the same registry as the first, threads placed by the scheduler"
+"$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}" spread
 echo "== start-up to first frame"
 "$ROOT/bench/startup.sh" "$@"

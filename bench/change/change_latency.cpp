@@ -4,9 +4,11 @@
 // the GUI thread and the binding. In alternating batches beside one raw
 // 232-byte round trip over a unix socket pair; prints both medians and the
 // median ratio of the pairs.
-//   usage: bench_change_latency [CHANGES [alone]]
+//   usage: bench_change_latency [CHANGES [alone] [spread]]
 // CHANGES: changes and raw round trips (default 2000); alone: a registry of
-// the colour handler only, to show what the other handlers' refresh costs.
+// the colour handler only, to show what the other handlers' refresh costs;
+// every thread runs on one CPU (see one_cpu.h) unless spread lets the
+// scheduler place them.
 #include <QColor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include "coloreventhandler.h"
 #include "configuration.h"
 #include "eventhandlermanager.h"
+#include "one_cpu.h"
 #include "raw_ping_pong.h"
 #include "sim.h"
 
@@ -108,12 +111,22 @@ double raw_batch(RawPingPong *ping_pong)
     return median(times);
 }
 
+// Whether a word follows CHANGES on the command line.
+bool hasWord(int argc, char **argv, const char *word)
+{
+    for (int i = 2; i < argc; i++)
+        if (strcmp(argv[i], word) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     const int changes = argc > 1 ? atoi(argv[1]) : 2000;
-    const bool alone = argc > 2 && strcmp(argv[2], "alone") == 0;
+    const bool alone = hasWord(argc, argv, "alone");
+    const int cpu = hasWord(argc, argv, "spread") ? -1 : pin_to_current_cpu();
     const int batches = changes / BATCH > 0 ? changes / BATCH : 1;
     char dir[] = "/tmp/cabin-bench-XXXXXX";
     if (!mkdtemp(dir))
@@ -149,6 +162,7 @@ int main(int argc, char **argv)
                    && alternate(batches, change, raw, &result);
     if (ok) {
         printf("handlers in the registry (%s): %d\n", configuration.applicationName, int(manager.handlers().size()));
+        printf("threads:                               %s\n", placement(cpu).c_str());
         printf("change in the stand-in to QML binding: %8.1f us\n", result.median_a * 1e6);
         printf("raw 232-byte round trip:               %8.1f us\n", result.median_b * 1e6);
         printf("change / raw round trip:               %8.2f (median of %d batch pairs of %d; target < 3)\n",
