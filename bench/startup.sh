@@ -1,10 +1,10 @@
 #!/bin/bash
 # Start-up to first frame of each display configuration against, in the same
 # run, a minimal Qt Quick window of the same size; prints the times (median
-# of STARTS runs, default 5), the ratios and how many handlers the display's
-# registry created. A second yardstick, the minimal window with the display's
-# 8-sample surface format, shows how much of the difference is the
-# multisampling alone.
+# of STARTS runs, default 5), the ratios (median over the runs of each run's
+# ratio) and how many handlers the display's registry created. A second
+# yardstick, the minimal window with the display's 8-sample surface format,
+# shows how much of the difference is the multisampling alone.
 #   bench/startup.sh [configuration...]     (default: all seven)
 set -euo pipefail
 source "$(dirname "$0")/build.sh"
@@ -34,7 +34,7 @@ first_frame() {
   HANDLERS=$4
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 printf '%-18s %-9s %8s %10s %10s %6s %12s %6s\n' \
@@ -42,20 +42,20 @@ printf '%-18s %-9s %8s %10s %10s %6s %12s %6s\n' \
 for config in "${CONFIGS[@]}"; do
   start_stand_in "$BUILD" "$RUN/$config.socket" "$ROOT/sim/cabins/$config.conf"
   sim=${PIDS[-1]}
-  display_times=() minimal_times=() msaa_times=()
+  display_times=() minimal_times=() msaa_times=() plain_ratios=() msaa_ratios=()
   for _ in $(seq "$STARTS"); do
     VYR_SOCKPATH="$RUN/$config.socket" first_frame "$BUILD/display/configurations/$config"
     display_times+=("$MS")
     handlers=$HANDLERS
     first_frame "$BUILD/bench/startup/bench_minimal_window" "${SIZE%x*}" "${SIZE#*x}"
     minimal_times+=("$MS")
+    plain_ratios+=("$(ratio "${display_times[-1]}" "$MS")")
     first_frame "$BUILD/bench/startup/bench_minimal_window" "${SIZE%x*}" "${SIZE#*x}" 8
     msaa_times+=("$MS")
+    msaa_ratios+=("$(ratio "${display_times[-1]}" "$MS")")
   done
   kill "$sim"
-  d=$(printf '%s\n' "${display_times[@]}" | median)
-  m=$(printf '%s\n' "${minimal_times[@]}" | median)
-  m8=$(printf '%s\n' "${msaa_times[@]}" | median)
-  printf '%-18s %-9s %8s %7s ms %7s ms %6s %9s ms %6s\n' \
-    "$config" "$SIZE" "$handlers" "$d" "$m" "$(ratio "$d" "$m")" "$m8" "$(ratio "$d" "$m8")"
+  printf '%-18s %-9s %8s %7s ms %7s ms %6s %9s ms %6s\n' "$config" "$SIZE" "$handlers" \
+    "$(median "${display_times[@]}")" "$(median "${minimal_times[@]}")" "$(median "${plain_ratios[@]}")" \
+    "$(median "${msaa_times[@]}")" "$(median "${msaa_ratios[@]}")"
 done
