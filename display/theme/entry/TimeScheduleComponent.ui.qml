@@ -17,6 +17,14 @@ Item {
     property bool changingOffMinutes: false
     readonly property bool changingOn: changingOnHours || changingOnMinutes
     readonly property bool changingOff: changingOffHours || changingOffMinutes
+    // One plain translation each, so that a new language relabels the days.
+    readonly property string mondayText: qsTr("Mo")
+    readonly property string tuesdayText: qsTr("Di")
+    readonly property string wednesdayText: qsTr("Mi")
+    readonly property string thursdayText: qsTr("Do")
+    readonly property string fridayText: qsTr("Fr")
+    readonly property string saturdayText: qsTr("Sa")
+    readonly property string sundayText: qsTr("So")
 
     property alias hourOnArea: hourOnArea
     property alias minuteOnArea: minuteOnArea
@@ -43,6 +51,7 @@ Item {
     }
 
     Text {
+        objectName: "timeLabel"
         x: 20
         y: 20
         height: 40
@@ -56,6 +65,7 @@ Item {
         anchors.right: onBox.left
         anchors.rightMargin: 20
         anchors.verticalCenter: onBox.verticalCenter
+        objectName: "onLabel"
         visible: !form.changingOn
         text: qsTr("An")
         font.family: "Futura Bk BT"
@@ -241,7 +251,8 @@ Item {
 
         Repeater {
             id: dayButtons
-            model: [qsTr("Mo"), qsTr("Di"), qsTr("Mi"), qsTr("Do"), qsTr("Fr"), qsTr("Sa"), qsTr("So")]
+            model: [form.mondayText, form.tuesdayText, form.wednesdayText, form.thursdayText, form.fridayText,
+                form.saturdayText, form.sundayText]
 
             Rectangle {
                 readonly property bool selected: (form.selectedDays & (1 << index)) !== 0
@@ -255,6 +266,7 @@ Item {
                 color: selected ? "#fec900" : "#ffffff"
 
                 Text {
+                    objectName: "dayLabel" + index
                     anchors.centerIn: parent
                     text: modelData
                     color: parent.selected ? "#ffffff" : "#000000"

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "keepgldriver.h"
+
 // The configuration members of the handler manager (QML property names
 // cannot start with a capital, so this one is C++).
 class ApplicationStandIn : public QObject
@@ -42,6 +44,8 @@ public:
     int strayWarnings() const { return m_strayWarnings; }
 
 public slots:
+    void applicationAvailable() { keepGlDriverLoaded(); }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));

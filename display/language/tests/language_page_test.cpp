@@ -1,0 +1,334 @@
+// The language page on real handlers over the stand-in's socket: every
+// choice writes its statevals with origin 1, and a new display language,
+// chosen here or elsewhere, re-translates every text on screen at once.
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include "audioeventhandler.h"
+#include "client.h"
+#include "coretest.h"
+#include "eventhandlermanager.h"
+#include "keepgldriver.h"
+#include "languagemenueventhandler.h"
+#include "videomenueventhandler.h"
+
+namespace {
+
+// The page, and a schedule row for a shared widget's texts.
+const char *const HOST_QML = R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "qrc:/"
+Window {
+    width: 1280
+    height: 800
+    visible: true
+    LanguageMenu { objectName: "page"; width: 860; height: 620 }
+    TimeSchedule { objectName: "scheduleRow"; y: 640 }
+}
+)";
+
+struct Write {
+    uint16_t id;
+    std::string value;
+};
+
+}  // namespace
+
+class LanguagePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsInTheStoredLanguage();
+    void choiceWritesItsLanguages_data();
+    void choiceWritesItsLanguages();
+    void mixedLanguagesShowNoCommonChoice();
+    void failedWriteLeavesTheOthers();
+    void newLanguageRetranslatesEveryText();
+    void optionsButtonShowsTheSecondBox();
+    void scrollBarOnlyWhenNeeded();
+    void gallery();
+
+private:
+    QQuickItem *item(const char *name) const;
+    QString text(const char *name) const { return item(name)->property("text").toString(); }
+    int currentIndex(const char *name) const { return item(name)->property("currentIndex").toInt(); }
+    void setLanguages(uint display, uint voice, uint video);
+    std::vector<Write> languageWrites() const;
+    void tap(QQuickItem *target);
+
+    StandIn m_standIn;
+    QQmlApplicationEngine m_engine;
+    QStringList m_warnings;
+};
+
+// Searched by the visual tree, which also holds a repeater's items.
+static QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *LanguagePageTest::item(const char *name) const
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
+    QQuickItem *found = findItem(window->contentItem(), QLatin1String(name));
+    if (!found)
+        qFatal("no item %s", name);
+    return found;
+}
+
+// As if set on the other display: stored and notified.
+void LanguagePageTest::setLanguages(uint display, uint voice, uint video)
+{
+    sim_set_int(m_standIn.sim(), SV_LANGUAGE, display);
+    sim_set_int(m_standIn.sim(), SV_VOICE_LANGUAGE, voice);
+    sim_set_int(m_standIn.sim(), SV_VIDEO_LANGUAGE, video);
+    QTRY_COMPARE(LanguageMenuEventHandler::instance().language(), display);
+    QTRY_COMPARE(AudioEventHandler::instance().voiceLang(), voice);
+    QTRY_COMPARE(VideoMenuEventHandler::instance().videoLang(), video);
+}
+
+std::vector<Write> LanguagePageTest::languageWrites() const
+{
+    std::vector<Write> writes;
+    for (const SimRequest &request : m_standIn.requests(IPC_CMD_SET_INT)) {
+        if (request.id < SV_LANGUAGE || request.id > SV_VIDEO_LANGUAGE)
+            continue;
+        if (request.origin != 1)
+            qFatal("stateval %u written with origin %u", request.id, request.origin);
+        writes.push_back({request.id, request.value});
+    }
+    return writes;
+}
+
+void LanguagePageTest::tap(QQuickItem *target)
+{
+    auto *window = target->window();
+    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void LanguagePageTest::initTestCase()
+{
+    keepGlDriverLoaded();
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
+    QVERIFY(font != -1);
+    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(font));
+
+    sim_set_int(m_standIn.sim(), SV_LANGUAGE, 1, 0);
+    sim_set_int(m_standIn.sim(), SV_VOICE_LANGUAGE, 1, 0);
+    sim_set_int(m_standIn.sim(), SV_VIDEO_LANGUAGE, 1, 0);
+    EventHandlerManager &manager = EventHandlerManager::instance();
+    manager.registerContextProperties(m_engine);
+    connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            m_warnings << warning.toString();
+    });
+    m_engine.loadData(HOST_QML);
+    QVERIFY(!m_engine.rootObjects().isEmpty());
+    {
+        OutputCapture quiet(STDOUT_FILENO);
+        manager.connectHandlers(*qGuiApp, m_engine);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(m_engine.rootObjects().first())));
+}
+
+void LanguagePageTest::init()
+{
+    setLanguages(1, 1, 1);
+    QTRY_COMPARE(text("caption"), QStringLiteral("Spracheinstellung"));
+    item("page")->setProperty("moreOptions", true);
+    sim_journal_clear(m_standIn.sim());
+    sim_clear_faults(m_standIn.sim());
+}
+
+void LanguagePageTest::cleanup()
+{
+    QCOMPARE(m_warnings, QStringList());
+    m_warnings.clear();
+}
+
+void LanguagePageTest::startsInTheStoredLanguage()
+{
+    QCOMPARE(text("caption"), QStringLiteral("Spracheinstellung"));
+    for (const char *box : {"allLanguageComboBox", "languageComboBox", "voiceLangComboBox", "videoLangComboBox"})
+        QCOMPARE(currentIndex(box), 1);
+    QCOMPARE(item("voiceLangComboBox")->property("count").toInt(), 10);
+    QCOMPARE(item("languageComboBox")->property("displayText").toString(), QStringLiteral("Deutsch"));
+}
+
+void LanguagePageTest::choiceWritesItsLanguages_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QList<uint>>("after");  // display, voice, video
+
+    QTest::newRow("all") << "allLanguageComboBox" << 0
+                         << QList<int>{SV_LANGUAGE, SV_VOICE_LANGUAGE, SV_VIDEO_LANGUAGE} << QList<uint>{0, 0, 0};
+    QTest::newRow("display") << "languageComboBox" << 0 << QList<int>{SV_LANGUAGE} << QList<uint>{0, 1, 1};
+    QTest::newRow("voice") << "voiceLangComboBox" << 3 << QList<int>{SV_VOICE_LANGUAGE} << QList<uint>{1, 3, 1};
+    QTest::newRow("video") << "videoLangComboBox" << 0 << QList<int>{SV_VIDEO_LANGUAGE} << QList<uint>{1, 1, 0};
+}
+
+void LanguagePageTest::choiceWritesItsLanguages()
+{
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    QFETCH(QList<int>, ids);
+    QFETCH(QList<uint>, after);
+
+    QQuickItem *combo = item(box.toLatin1().constData());
+    QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
+    const std::vector<Write> writes = languageWrites();
+    QCOMPARE(int(writes.size()), ids.size());
+    for (int i = 0; i < ids.size(); i++) {
+        QCOMPARE(int(writes[i].id), ids[i]);
+        QCOMPARE(QString::fromStdString(writes[i].value), QString::number(index));
+    }
+    QTRY_COMPARE(LanguageMenuEventHandler::instance().language(), after[0]);
+    QTRY_COMPARE(AudioEventHandler::instance().voiceLang(), after[1]);
+    QTRY_COMPARE(VideoMenuEventHandler::instance().videoLang(), after[2]);
+    QTRY_COMPARE(currentIndex("languageComboBox"), int(after[0]));
+    QTRY_COMPARE(currentIndex("voiceLangComboBox"), int(after[1]));
+    QTRY_COMPARE(currentIndex("videoLangComboBox"), int(after[2]));
+    const bool equal = after[0] == after[1] && after[1] == after[2];
+    QTRY_COMPARE(currentIndex("allLanguageComboBox"), equal ? int(after[0]) : -1);
+    QTRY_COMPARE(text("caption"), after[0] == 0 ? QStringLiteral("Language settings") : QStringLiteral("Spracheinstellung"));
+}
+
+void LanguagePageTest::mixedLanguagesShowNoCommonChoice()
+{
+    setLanguages(0, 3, 0);
+    QTRY_COMPARE(currentIndex("allLanguageComboBox"), -1);
+    // Chosen with a real touch: open the list, tap "Deutsch".
+    QQuickItem *combo = item("allLanguageComboBox");
+    tap(combo);
+    QObject *popup = combo->property("popup").value<QObject *>();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    const auto entry = [list](const QString &shown) -> QQuickItem * {
+        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            auto *label = delegate->property("contentItem").value<QQuickItem *>();
+            if (label && label->property("text").toString() == shown)
+                return delegate;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(entry(QStringLiteral("Deutsch")));
+    QQuickItem *deutsch = entry(QStringLiteral("Deutsch"));
+    tap(deutsch);
+    QTRY_COMPARE(int(languageWrites().size()), 3);
+    for (const Write &write : languageWrites())
+        QCOMPARE(write.value, std::string("1"));
+    QTRY_COMPARE(currentIndex("allLanguageComboBox"), 1);
+    QTRY_COMPARE(text("caption"), QStringLiteral("Spracheinstellung"));
+}
+
+void LanguagePageTest::failedWriteLeavesTheOthers()
+{
+    sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_SET_INT, SV_VOICE_LANGUAGE});
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QCoreApplication::translate("AudioEventHandler", "Failed to set voice language")));
+    QVERIFY(QMetaObject::invokeMethod(item("allLanguageComboBox"), "activated", Q_ARG(int, 0)));
+    const std::vector<Write> writes = languageWrites();
+    QCOMPARE(int(writes.size()), 3);
+    QCOMPARE(int(writes[2].id), int(SV_VIDEO_LANGUAGE));
+    QTRY_COMPARE(VideoMenuEventHandler::instance().videoLang(), 0u);
+    QTRY_COMPARE(LanguageMenuEventHandler::instance().language(), 0u);
+    QCOMPARE(AudioEventHandler::instance().voiceLang(), 1u);
+    QTRY_COMPARE(currentIndex("allLanguageComboBox"), -1);
+}
+
+// Set elsewhere and reported back: every text turns at once, the page's and
+// a shared widget's.
+void LanguagePageTest::newLanguageRetranslatesEveryText()
+{
+    struct Shown {
+        const char *name;
+        QString german;
+        QString english;
+    };
+    const Shown texts[] = {
+        {"caption", QStringLiteral("Spracheinstellung"), QStringLiteral("Language settings")},
+        {"languageLabel", QStringLiteral("Sprache"), QStringLiteral("Language")},
+        {"optionsText", QStringLiteral("Weniger Optionen"), QStringLiteral("Fewer options")},
+        {"labelsLabel", QStringLiteral("Beschriftungen"), QStringLiteral("Labels")},
+        {"voiceLabel", QStringLiteral("Voice"), QStringLiteral("Voice")},
+        {"videoLabel", QStringLiteral("Video"), QStringLiteral("Video")},
+        {"timeLabel", QStringLiteral("Zeit:"), QStringLiteral("Time:")},
+        {"onLabel", QStringLiteral("An"), QStringLiteral("On")},
+        {"dayLabel1", QStringLiteral("Di"), QStringLiteral("Tu")},
+        {"dayLabel6", QStringLiteral("So"), QStringLiteral("Su")},
+    };
+    for (uint language : {0u, 1u}) {
+        sim_set_int(m_standIn.sim(), SV_LANGUAGE, language);
+        QTRY_COMPARE(text("caption"), language ? texts[0].german : texts[0].english);
+        for (const Shown &shown : texts)
+            QCOMPARE(text(shown.name), language ? shown.german : shown.english);
+    }
+}
+
+void LanguagePageTest::optionsButtonShowsTheSecondBox()
+{
+    item("page")->setProperty("moreOptions", false);
+    QVERIFY(!item("moreOptionsBox")->isVisible());
+    QCOMPARE(text("optionsText"), QStringLiteral("Weitere Optionen..."));
+    tap(item("optionsButton"));
+    QVERIFY(item("moreOptionsBox")->isVisible());
+    QCOMPARE(text("optionsText"), QStringLiteral("Weniger Optionen"));
+    tap(item("optionsButton"));
+    QVERIFY(!item("moreOptionsBox")->isVisible());
+}
+
+void LanguagePageTest::scrollBarOnlyWhenNeeded()
+{
+    QQuickItem *page = item("page");
+    QQuickItem *bar = item("scrollBar");
+    QVERIFY(!bar->isVisible());
+    page->setHeight(300);
+    QTRY_VERIFY(bar->isVisible());
+    page->setProperty("moreOptions", false);
+    page->setHeight(620);
+    QTRY_VERIFY(!bar->isVisible());
+}
+
+void LanguagePageTest::gallery()
+{
+    const QString dir = QStringLiteral(LANGUAGE_GALLERY_DIR);
+    QDir().mkpath(dir);
+    auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
+    for (uint language : {1u, 0u}) {
+        setLanguages(language, language, language);
+        QTRY_COMPARE(text("caption"), language ? QStringLiteral("Spracheinstellung") : QStringLiteral("Language settings"));
+        QTest::qWait(200);
+        const QString path = dir + (language ? QStringLiteral("/language-de.png") : QStringLiteral("/language-en.png"));
+        QVERIFY(window->grabWindow().save(path));
+        qInfo("gallery: %s", qPrintable(path));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    Configuration::select(APPLICATION_T73INNEN);
+    QGuiApplication app(argc, argv);
+    LanguagePageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "language_page_test.moc"
