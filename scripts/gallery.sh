@@ -10,7 +10,9 @@ usage: scripts/gallery.sh
 
 Builds the widgets' test program into build/gallery, renders the gallery at
 1280x800 (under a private Xvfb without DISPLAY) and prints the paths of the
-pictures it writes into build/gallery/display/theme/widgets/tests/gallery.
+pictures it writes into build/gallery/display/theme/widgets/tests/gallery,
+build/gallery/display/theme/entry/tests/gallery and
+build/gallery/display/language/tests/gallery.
 EOF
   exit 2
 fi
@@ -23,7 +25,7 @@ if [ ! -f "$BUILD/Makefile" ]; then
     -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >"$BUILD/configure.log" 2>&1 ||
     { tail -n 40 "$BUILD/configure.log" >&2; exit 1; }
 fi
-cmake --build "$BUILD" -j "$JOBS" --target theme_widgets_test theme_entry_test >"$BUILD/build.log" 2>&1 ||
+cmake --build "$BUILD" -j "$JOBS" --target theme_widgets_test theme_entry_test language_page_test >"$BUILD/build.log" 2>&1 ||
   { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
 
 TESTS="$BUILD/display/theme/widgets/tests"
@@ -38,3 +40,7 @@ rm -f "$ENTRY"/gallery/*.png
 QSG_RENDER_LOOP=basic "$ENTRY/theme_entry_test" -input "$ROOT/display/theme/entry/tests/gallery" \
   >"$RUN/gallery-entry.log" 2>&1 || { cat "$RUN/gallery-entry.log" >&2; exit 1; }
 ls "$ENTRY"/gallery/*.png
+LANGUAGE="$BUILD/display/language/tests"
+QSG_RENDER_LOOP=basic "$LANGUAGE/language_page_test" gallery >"$RUN/gallery-language.log" 2>&1 ||
+  { cat "$RUN/gallery-language.log" >&2; exit 1; }
+ls "$LANGUAGE"/gallery/*.png
