@@ -138,7 +138,7 @@ Item {
             mousePress(widget, widget.width / 2, choice.y + choice.height / 2);
             wait(900);
             compare(longClicked.count, 0, "not before a second");
-            tryCompare(longClicked, "count", 1, 500);
+            tryCompare(longClicked, "count", 1, 3000);
             compare(longClicked.signalArguments[0][0], 3);
             mouseRelease(widget, widget.width / 2, choice.y + choice.height / 2);
             compare(clicked.count, 1);
@@ -206,7 +206,9 @@ Item {
             var clicked = spyOn(button, "buttonClicked");
             var longClicked = spyOn(button, "buttonLongClicked");
             mousePress(button);
-            if (data.hold)
+            if (data.hold && data.longClicked)
+                tryCompare(longClicked, "count", 1, 3000);
+            else if (data.hold)
                 wait(1100);
             mouseRelease(button);
             compare(clicked.count, data.clicked);

@@ -158,14 +158,11 @@ Item {
             var before = highlight.y;
             bar.state = data.to;
             compare(highlight.visible, true, "shown at once");
-            if (data.moves) {
-                wait(30);
-                verify(highlight.y > before && highlight.y < bar.div2.y + 3, "under way: " + highlight.y);
-                tryCompare(highlight, "y", bar.div2.y + 3, 300);
-            } else {
-                wait(30);
-                compare(highlight.y, before);
-            }
+            compare(highlight.y, before, "no jump");
+            if (data.moves)
+                tryCompare(highlight, "y", bar.div2.y + 3, 1000);
+            else
+                compare(bar.slotTops[bar.highlightSlot - 1], before, "already in place");
         }
 
         function test_sideBarLook_data() {

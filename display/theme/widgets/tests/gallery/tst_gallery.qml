@@ -21,11 +21,13 @@ Item {
                 cases.push({tag: group + "-normal", group: group, tanning: false});
                 cases.push({tag: group + "-highcontrast", group: group, tanning: true});
             });
+            cases.push({tag: "controls-12hour", group: "controls", tanning: false, twelve: true});
             return cases;
         }
 
         function test_grab(data) {
             tanningHandler.tanning = data.tanning;
+            dateTimeHandler.dateFormat12Hour = !!data.twelve;
             dateTimeHandler.hour = 21;
             dateTimeHandler.minute = 5;
             dateTimeHandler.second = 12;
@@ -38,6 +40,7 @@ Item {
 
         function cleanupTestCase() {
             tanningHandler.tanning = false;
+            dateTimeHandler.dateFormat12Hour = false;
         }
     }
 }
