@@ -26,8 +26,8 @@ ensure_display
 first_frame() {
   local start line
   start=$(date +%s%N)
-  line=$(LD_PRELOAD="$HOOK" timeout 60 "$@" 2>/dev/null | grep -m1 '^first-frame ' || true)
-  [ -n "$line" ] || { echo "no frame from $*" >&2; exit 1; }
+  line=$(LD_PRELOAD="$HOOK" timeout 60 "$@" 2>"$RUN/stderr" | grep -m1 '^first-frame ' || true)
+  [ -n "$line" ] || { echo "no frame from $*; its last lines:" >&2; tail -n 20 "$RUN/stderr" >&2; exit 1; }
   set -- $line
   MS=$(( ($2 - start) / 1000000 ))
   SIZE=$3
