@@ -20,11 +20,9 @@ Item {
     readonly property real band: width * 2 / 7
     readonly property real ringRadius: width * 5 / 14 - 3
     readonly property real activeSweep: maxValue > 0 ? userValue / maxValue * 359 : 0
-    // Dash and gap of one step, in units of the stroke width (3).
-    readonly property var ringDashes: {
-        var step = 2 * Math.PI * ringRadius / Math.max(maxValue, 1) / 3;
-        return [step * 0.75, step * 0.25];
-    }
+    // One step of the ring and its dash and gap, in units of the stroke width (3).
+    readonly property real ringStep: 2 * Math.PI * ringRadius / Math.max(maxValue, 1) / 3
+    readonly property var ringDashes: [ringStep * 0.75, ringStep * 0.25]
     property alias plusArea: plusArea
     property alias minusArea: minusArea
     property alias icon: icon
