@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "audiolists.h"
+#include "boundedbuffer.h"
+#include "namelistrow.h"
 #include "webradio_record.h"
 
 AudioEventHandler &AudioEventHandler::instance()
@@ -14,19 +16,6 @@ AudioEventHandler &AudioEventHandler::instance()
 AudioEventHandler::AudioEventHandler() : AbstractEventHandler(QStringLiteral("audioHandler"))
 {
     using H = AudioEventHandler;
-    // A name list row: its length line comes first, the row's own line
-    // after it, and a failed read leaves the list empty.
-    const auto nameList = [](uint16_t id, QStringList H::*field, void (H::*notify)(QStringList),
-                             const char *lengthFailure, const char *readFailure, Emit when) {
-        Row row;
-        row.ids = {id};
-        row.reads = {id};
-        row.failure = readFailure;
-        row.run = [=](AbstractEventHandler &self, Pass &pass) {
-            return static_cast<H &>(self).readNameList(pass, id, field, notify, lengthFailure, when);
-        };
-        return row;
-    };
     setTable({
         computed<H>({SV_WEBRADIO_INFO}, {SV_WEBRADIO_INFO}, &H::readWebradioList, "Failed to get webradio info"),
         value(SV_AUDIO_PLAYING, &H::m_playing, &H::playingChanged, "Failed to get audio state"),
@@ -71,15 +60,12 @@ AudioEventHandler::AudioEventHandler() : AbstractEventHandler(QStringLiteral("au
         computed<H>({SV_WEBRADIO_STATION_JSON}, {SV_WEBRADIO_STATION_JSON}, &H::readWebradioStationJson),
         value(SV_WEBRADIO_SELECTABLE, &H::m_webradioSelectable, &H::webradioSelectableChanged,
               "Failed to get webradio selectable"),
-        nameList(SV_PLAYLIST_MUSIC, &H::m_playlistMusic, &H::playlistMusicChanged,
-                 "Failed to get playlist music string buffer", "Failed to get music playlist string buffer",
-                 Emit::OnChange),
-        nameList(SV_PLAYLIST_RELAX, &H::m_playlistRelax, &H::playlistRelaxChanged,
-                 "Failed to get playlist relax string buffer", "Failed to get relax playlist string buffer",
-                 Emit::OnChange),
-        nameList(SV_AUDIO_USB_FILE_LIST, &H::m_usbFileList, &H::usbFileListChanged,
-                 "Failed to get audio usb device file list buffer", "Failed to get usb device file list buffer",
-                 Emit::Always),
+        nameListRow(SV_PLAYLIST_MUSIC, &H::m_playlistMusic, &H::playlistMusicChanged, Emit::OnChange,
+                    "Failed to get music playlist string buffer", "Failed to get playlist music string buffer"),
+        nameListRow(SV_PLAYLIST_RELAX, &H::m_playlistRelax, &H::playlistRelaxChanged, Emit::OnChange,
+                    "Failed to get relax playlist string buffer", "Failed to get playlist relax string buffer"),
+        nameListRow(SV_AUDIO_USB_FILE_LIST, &H::m_usbFileList, &H::usbFileListChanged, Emit::Always,
+                    "Failed to get usb device file list buffer", "Failed to get audio usb device file list buffer"),
     });
     refresh(0);
 }
@@ -105,46 +91,21 @@ bool AudioEventHandler::readWebradioList(Pass &pass)
 // An empty directory changes nothing; a new text replaces the stored one.
 bool AudioEventHandler::readWebradioStationJson(Pass &pass)
 {
-    uint64_t length = 0;
-    if (client_get_buffer(SV_WEBRADIO_STATION_JSON, nullptr, &length) != 1) {
+    QByteArray received;
+    switch (readBoundedBuffer(SV_WEBRADIO_STATION_JSON, AUDIO_LIST_MAX_BYTES, &received)) {
+    case BufferRead::LengthFailed:
         fputs("Failed to get webradio station list json length\n", stderr);
         return false;
-    }
-    if (length == 0)
-        return true;
-    QByteArray received(static_cast<int>(audioListBytesToRead(length)), '\0');
-    uint64_t capacity = static_cast<uint64_t>(received.size());
-    if (client_get_buffer(SV_WEBRADIO_STATION_JSON, received.data(), &capacity) != 1) {
+    case BufferRead::BufferFailed:
         fputs("Failed to get webradio station list json\n", stderr);
         return false;
+    case BufferRead::Empty:
+        return true;
+    case BufferRead::Read:
+        break;
     }
-    received.truncate(static_cast<int>(capacity));
     stage(pass, &AudioEventHandler::m_webradioStationJson, &AudioEventHandler::webradioStationJsonChanged,
           QString::fromUtf8(received.constData(), received.size()), Emit::OnChange);
-    return true;
-}
-
-bool AudioEventHandler::readNameList(Pass &pass, uint16_t id, QStringList AudioEventHandler::*field,
-                                     void (AudioEventHandler::*notify)(QStringList), const char *lengthFailure,
-                                     Emit when)
-{
-    uint64_t length = 0;
-    bool ok = client_get_buffer(id, nullptr, &length) == 1;
-    if (!ok)
-        fprintf(stderr, "%s\n", lengthFailure);
-    QByteArray received;
-    if (ok && length > 0) {
-        received.resize(static_cast<int>(audioListBytesToRead(length)));
-        uint64_t capacity = static_cast<uint64_t>(received.size());
-        ok = client_get_buffer(id, received.data(), &capacity) == 1;
-        received.truncate(static_cast<int>(capacity));
-    }
-    // Empty after a failure or an empty buffer, announced either way.
-    if (!ok || received.isEmpty()) {
-        stage(pass, field, notify, QStringList(), Emit::Always);
-        return ok;
-    }
-    stage(pass, field, notify, displayNameList(received), when);
     return true;
 }
 

@@ -123,8 +123,6 @@ public:
 private:
     bool readWebradioList(Pass &pass);
     bool readWebradioStationJson(Pass &pass);
-    bool readNameList(Pass &pass, uint16_t id, QStringList AudioEventHandler::*field,
-                      void (AudioEventHandler::*notify)(QStringList), const char *lengthFailure, Emit when);
 
     const uint SOURCE_STUDIO = 1;
     const uint SOURCE_MP3 = 2;

@@ -1,8 +1,6 @@
 #include "videomenueventhandler.h"
 
-#include <cstdio>
-
-#include "audiolists.h"
+#include "namelistrow.h"
 
 VideoMenuEventHandler &VideoMenuEventHandler::instance()
 {
@@ -15,7 +13,7 @@ VideoMenuEventHandler::VideoMenuEventHandler() : AbstractEventHandler(QStringLit
     using H = VideoMenuEventHandler;
     setTable({
         nameListRow(SV_VIDEO_PLAYLIST_START, &H::m_playlistStart, &H::playlistStartChanged, Emit::OnChange,
-                    "Failed to get start playlist string buffer", "detected start playlist change"),
+                    "Failed to get start playlist string buffer", nullptr, "detected start playlist change"),
         nameListRow(SV_VIDEO_PLAYLIST_END, &H::m_playlistEnd, &H::playlistEndChanged, Emit::OnChange,
                     "Failed to get end playlist string buffer"),
         value(SV_VIDEO_PLAY_ON_START, &H::m_playOnStart, &H::playOnStartChanged,
@@ -36,40 +34,6 @@ VideoMenuEventHandler::VideoMenuEventHandler() : AbstractEventHandler(QStringLit
 void VideoMenuEventHandler::refresh(uint32_t stateval_id)
 {
     refreshTable(stateval_id);
-}
-
-AbstractEventHandler::Row VideoMenuEventHandler::nameListRow(uint16_t id, QStringList VideoMenuEventHandler::*field,
-                                                             void (VideoMenuEventHandler::*notify)(QStringList),
-                                                             Emit when, const char *failure, const char *announce)
-{
-    Row row;
-    row.ids = {id};
-    row.reads = {id};
-    row.failure = failure;
-    row.run = [id, field, notify, when, announce](AbstractEventHandler &self, Pass &pass) {
-        auto &handler = static_cast<VideoMenuEventHandler &>(self);
-        QByteArray received;
-        const bool readable = read(id, &received);
-        if (!readable || received.isEmpty()) {
-            // Unreadable or of length 0: shown empty, signalled whatever it held.
-            handler.stage(pass, field, notify, QStringList(), Emit::Always);
-            return readable;
-        }
-        const QStringList names = displayNameList(received);
-        if (announce) {
-            // Compared where the list is stored, just before it is.
-            pass.stage([&handler, field, names, announce]() -> std::function<void()> {
-                if (handler.*field != names) {
-                    printf("%s\n", announce);
-                    fflush(stdout);
-                }
-                return nullptr;
-            });
-        }
-        handler.stage(pass, field, notify, names, when);
-        return true;
-    };
-    return row;
 }
 
 void VideoMenuEventHandler::setPlayOnStart(bool value)

@@ -43,13 +43,6 @@ public:
     Q_INVOKABLE void playlistEndDelete(const QString &filename);
 
 private:
-    // A name list read from id, stored and signalled by the rule of when; a
-    // failed read or a length of 0 empties it and always signals. announce,
-    // if given, goes to stdout when a list read changed it.
-    static Row nameListRow(uint16_t id, QStringList VideoMenuEventHandler::*field,
-                           void (VideoMenuEventHandler::*notify)(QStringList), Emit when, const char *failure,
-                           const char *announce = nullptr);
-
     const uint DISPLAY_NONE = 0;
     const uint DISPLAY_NOVIDEO = 1;
     const uint DISPLAY_VIDEO = 2;

@@ -5,11 +5,6 @@
 #include "file_name_list.h"
 #include "webradio_record.h"
 
-quint64 audioListBytesToRead(quint64 announced)
-{
-    return announced < AUDIO_LIST_MAX_BYTES ? announced : AUDIO_LIST_MAX_BYTES;
-}
-
 QStringList webradioStations(const QByteArray &received)
 {
     QStringList stations;

@@ -11,9 +11,6 @@
 // cut here before anything is allocated for it.
 constexpr quint64 AUDIO_LIST_MAX_BYTES = 4 * 1024 * 1024;
 
-// Bytes to read for a length announced by centrald, at most AUDIO_LIST_MAX_BYTES.
-quint64 audioListBytesToRead(quint64 announced);
-
 // "name;address" per whole station record received, at most eight, UTF-8.
 QStringList webradioStations(const QByteArray &received);
 

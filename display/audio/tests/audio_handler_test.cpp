@@ -8,6 +8,7 @@
 
 #include "audioeventhandler.h"
 #include "bluetootheventhandler.h"
+#include "boundedbuffer.h"
 #include "coretest.h"
 
 namespace {
@@ -59,6 +60,8 @@ private slots:
     void failedNameListEmptiesIt_data();
     void failedNameListEmptiesIt();
     void stationDirectory();
+    void boundedRead_data();
+    void boundedRead();
     void standbySourceByIndex_data();
     void standbySourceByIndex();
     void sourceIndex_data();
@@ -230,6 +233,35 @@ void AudioHandlerTest::stationDirectory()
     handler().refresh(SV_WEBRADIO_STATION_JSON);
     QCOMPARE(capture.text(), QStringLiteral("Failed to get webradio station list json length\n"));
     QCOMPARE(spy.count(), 1);
+}
+
+void AudioHandlerTest::boundedRead_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("lengthFails");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("received");
+    QTest::newRow("within the bound") << QByteArray("Sommer.mp3") << false << int(BufferRead::Read)
+                                      << QByteArray("Sommer.mp3");
+    QTest::newRow("cut at the bound") << QByteArray("Sommer.mp3:Wellen.mp3") << false << int(BufferRead::Read)
+                                      << QByteArray("Sommer.mp3:W");
+    QTest::newRow("length 0") << QByteArray() << false << int(BufferRead::Empty) << QByteArray();
+    QTest::newRow("length fails") << QByteArray("Sommer.mp3") << true << int(BufferRead::LengthFailed)
+                                  << QByteArray();
+}
+
+void AudioHandlerTest::boundedRead()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(bool, lengthFails);
+    QFETCH(int, result);
+    QFETCH(QByteArray, received);
+    sim_set_buffer(m_standIn.sim(), SV_PLAYLIST_MUSIC, bytesOf(buffer), 0);
+    if (lengthFails)
+        sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_GET_BUFFER, SV_PLAYLIST_MUSIC});
+    QByteArray read("left over");
+    QCOMPARE(int(readBoundedBuffer(SV_PLAYLIST_MUSIC, 12, &read)), result);
+    QCOMPARE(read, received);
 }
 
 void AudioHandlerTest::standbySourceByIndex_data()

@@ -93,11 +93,4 @@ TEST(AudioLists, NameListsDropEmptyNames)
         EXPECT_EQ(displayNameList(exact(c.received)), c.names) << c.what;
 }
 
-TEST(AudioLists, AnnouncedLengthIsBounded)
-{
-    EXPECT_EQ(audioListBytesToRead(0), 0u);
-    EXPECT_EQ(audioListBytesToRead(AUDIO_LIST_MAX_BYTES), AUDIO_LIST_MAX_BYTES);
-    EXPECT_EQ(audioListBytesToRead(~quint64(0)), AUDIO_LIST_MAX_BYTES);
-}
-
 }  // namespace
