@@ -1,5 +1,6 @@
 #include "wlanmenueventhandler.h"
 
+#include "boundedbuffer.h"
 #include "wifinetworks.h"
 
 WlanMenuEventHandler &WlanMenuEventHandler::instance()
@@ -29,22 +30,15 @@ void WlanMenuEventHandler::refresh(uint32_t stateval_id)
     refreshTable(stateval_id);
 }
 
-// The length first, then at most that many bytes (a list grown meanwhile is
-// cut there); a failed read leaves the three lists as they were.
+// At most WIFI_MAX_BYTES of the list (a list grown meanwhile is cut there);
+// a failed read leaves the three lists as they were.
 bool WlanMenuEventHandler::readWifiNetworks(Pass &pass)
 {
     using H = WlanMenuEventHandler;
-    uint64_t length = 0;
-    if (client_get_buffer(SV_WLAN_NETWORKS, nullptr, &length) != 1)
-        return false;
     QByteArray received;
-    if (length > 0) {
-        received.resize(static_cast<int>(wifiBytesToRead(length)));
-        uint64_t capacity = static_cast<uint64_t>(received.size());
-        if (client_get_buffer(SV_WLAN_NETWORKS, received.data(), &capacity) != 1)
-            return false;
-        received.truncate(static_cast<int>(capacity));
-    }
+    const BufferRead result = readBoundedBuffer(SV_WLAN_NETWORKS, WIFI_MAX_BYTES, &received);
+    if (result == BufferRead::LengthFailed || result == BufferRead::BufferFailed)
+        return false;
     const WifiNetworks networks = wifiNetworks(received);
     stage(pass, &H::m_wlanNames, &H::wlanNamesChanged, networks.names);
     stage(pass, &H::m_wlanSignals, &H::wlanSignalsChanged, networks.signalStrengths);
