@@ -122,7 +122,7 @@ public:
     };
 
     // Row makers, used in a handler's constructor (or next to it).
-    // Reads the stateval as T (or as the wire type of T) and stores it.
+    // Reads the stateval with the reader of T and stores it.
     template <class H, typename T, typename Arg>
     static Row value(uint16_t id, T H::*field, void (H::*notify)(Arg), const char *failure,
                      Emit when = Emit::Always);
