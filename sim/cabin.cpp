@@ -43,6 +43,14 @@ const CabinReaction CABIN_REACTIONS[] = {
     {SV_MQTT_USERNAME, cabin_mqtt_status},
     {SV_MQTT_PASSWORD, cabin_mqtt_status},
     {SV_MQTT_TOPIC, cabin_mqtt_status},
+    {SV_USB_UPDATE_INSTALL, cabin_usb_update},
+    {SV_OTA_UPDATE_INSTALL, cabin_ota_update},
+    {SV_OTA_UPDATE_CHECK, cabin_ota_check},
+    {SV_SYSTEM_RESTART, cabin_system_restart},
+    {SV_FACTORY_DEFAULTS_RESET, cabin_factory_reset},
+    {SV_SERVICE_CODE_LEVEL1, cabin_service_code_level1},
+    {SV_SERVICE_CODE_LEVEL2, cabin_service_code_level2},
+    {SV_LOG_TO_USB_WRITE, cabin_log_to_usb},
 };
 
 const uint16_t SECRET_IDS[] = {

@@ -25,6 +25,8 @@ struct CabinTiming {
     int scan_ms = 2000;    // Wi-Fi scan
     int join_ms = 1500;    // Wi-Fi join
     int dali_ms = 500;     // DALI bus answers
+    int update_ms = 1000;  // one step of a software update's progress, an update check
+    int restart_ms = 300;  // from a restart request to the dropped connections
 };
 
 enum CabinPhase { PHASE_IDLE, PHASE_PRE, PHASE_TANNING, PHASE_POST };
@@ -127,3 +129,11 @@ void cabin_wifi_scan(SimCabin *cabin);
 void cabin_wifi_join(SimCabin *cabin);
 void cabin_ethernet(SimCabin *cabin);
 void cabin_mqtt_status(SimCabin *cabin);
+void cabin_usb_update(SimCabin *cabin);
+void cabin_ota_update(SimCabin *cabin);
+void cabin_ota_check(SimCabin *cabin);
+void cabin_system_restart(SimCabin *cabin);
+void cabin_factory_reset(SimCabin *cabin);
+void cabin_service_code_level1(SimCabin *cabin);
+void cabin_service_code_level2(SimCabin *cabin);
+void cabin_log_to_usb(SimCabin *cabin);

@@ -180,7 +180,7 @@ int run_timing(SimCabin *cabin, const Words &words, std::string *answer)
     static const Key KEYS[] = {
         {"second", &CabinTiming::second_ms}, {"pre", &CabinTiming::pre_s},   {"sensor", &CabinTiming::sensor_ms},
         {"test", &CabinTiming::test_ms},     {"scan", &CabinTiming::scan_ms}, {"join", &CabinTiming::join_ms},
-        {"dali", &CabinTiming::dali_ms},
+        {"dali", &CabinTiming::dali_ms},     {"update", &CabinTiming::update_ms}, {"restart", &CabinTiming::restart_ms},
     };
     if (words.list.size() < 2)
         return fail(answer, "usage: timing KEY=N ...");

@@ -1,0 +1,5 @@
+import QtQuick 2.15
+
+// One row of the operating-hours panel.
+HoursRowForm {
+}
