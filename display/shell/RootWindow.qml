@@ -21,6 +21,13 @@ Window {
     property Item mainPage
     property Item serviceMenuPage
     property Item propertiesMenuPage
+    property Item warningModalPage
+    // The outer roots' demonstration and service choice.
+    property Item demoPage
+    property Item serviceChoicePage
+    // The plain outer display's demonstration runs real sessions and stays
+    // on while an error shows.
+    property bool liveDemo: false
 
     default property alias pages: frame.data
 
@@ -34,6 +41,8 @@ Window {
         propertiesMenuPage.state = "active";
         serviceMenuPage.state = "inactive";
         mainPage.state = "inactive";
+        if (demoPage)
+            demoPage.state = "inactive";
     }
 
     function switchToServiceMenu() {
@@ -41,6 +50,8 @@ Window {
         serviceMenuPage.state = "active";
         propertiesMenuPage.state = "inactive";
         mainPage.state = "inactive";
+        if (demoPage)
+            demoPage.state = "inactive";
     }
 
     function switchToMainMenu() {
@@ -50,7 +61,17 @@ Window {
         if (serviceMenuResets)
             serviceMenuPage.resetMenu();
         mainPage.state = "active";
+        if (demoPage)
+            demoPage.state = "inactive";
         Qt.inputMethod.hide();
+    }
+
+    function showDemo() {
+        serviceMenuPage.active(false);
+        propertiesMenuPage.state = "inactive";
+        serviceMenuPage.state = "inactive";
+        mainPage.state = "inactive";
+        demoPage.state = "active";
     }
 
     visible: true
@@ -112,6 +133,10 @@ Window {
             if (tanning)
                 window.switchToMainMenu();
         }
+    }
+
+    RootPagesWiring {
+        window: window
     }
 
     Timer {

@@ -13,17 +13,40 @@ RootWindow {
     mainPage: main
     serviceMenuPage: serviceMenu
     propertiesMenuPage: propertiesMenu
+    warningModalPage: warningModal
+    demoPage: demo
+    serviceChoicePage: serviceChoice
+    liveDemo: true
 
     OuterscreenMain {
         id: main
+        objectName: "main"
         state: "active"
+    }
+    OuterscreenDemo {
+        id: demo
+        objectName: "demo"
+        state: "inactive"
     }
     ServiceMenu {
         id: serviceMenu
         state: "inactive"
     }
+    AussenServiceChoice {
+        id: serviceChoice
+        objectName: "serviceChoice"
+        state: "inactive"
+    }
     PropertiesMenu {
         id: propertiesMenu
         state: "inactive"
+    }
+    OuterscreenTestCard {
+        id: testCard
+        objectName: "testCard"
+    }
+    WarningModal {
+        id: warningModal
+        objectName: "warningModal"
     }
 }

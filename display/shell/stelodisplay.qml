@@ -15,19 +15,29 @@ RootWindow {
     mainPage: main
     serviceMenuPage: serviceMenu
     propertiesMenuPage: propertiesMenu
+    warningModalPage: warningModal
 
     // The main page lies above the menus.
-    ServiceMenu {
+    SteloServiceMenu {
         id: serviceMenu
         state: "inactive"
     }
-    PropertiesMenu {
+    SteloPropertiesMenu {
         id: propertiesMenu
         state: "inactive"
     }
     StelodisplayMain {
         id: main
+        objectName: "main"
         state: "active"
+    }
+    InnerscreenTestCard {
+        id: testCard
+        objectName: "testCard"
+    }
+    WarningModal {
+        id: warningModal
+        objectName: "warningModal"
     }
 
     // Start-up: the general panel.

@@ -12,9 +12,11 @@ RootWindow {
     mainPage: main
     serviceMenuPage: serviceMenu
     propertiesMenuPage: propertiesMenu
+    warningModalPage: warningModal
 
     T73InnerscreenMain {
         id: main
+        objectName: "main"
         state: "active"
     }
     ServiceMenu {
@@ -24,6 +26,14 @@ RootWindow {
     PropertiesMenu {
         id: propertiesMenu
         state: "inactive"
+    }
+    OuterscreenTestCard {
+        id: testCard
+        objectName: "testCard"
+    }
+    WarningModal {
+        id: warningModal
+        objectName: "warningModal"
     }
 
     // Start-up: the general panel, no button marked.

@@ -13,17 +13,35 @@ RootWindow {
     mainPage: main
     serviceMenuPage: serviceMenu
     propertiesMenuPage: propertiesMenu
+    warningModalPage: warningModal
+    demoPage: demo
+    serviceChoicePage: serviceChoice
 
     T73OuterscreenMain {
         id: main
+        objectName: "main"
         state: "active"
+    }
+    T73OuterscreenDemo {
+        id: demo
+        objectName: "demo"
+        state: "inactive"
     }
     ServiceMenu {
         id: serviceMenu
         state: "inactive"
     }
+    T73AussenServiceChoice {
+        id: serviceChoice
+        objectName: "serviceChoice"
+        state: "inactive"
+    }
     PropertiesMenu {
         id: propertiesMenu
         state: "inactive"
+    }
+    WarningModal {
+        id: warningModal
+        objectName: "warningModal"
     }
 }

@@ -13,9 +13,11 @@ RootWindow {
     mainPage: main
     serviceMenuPage: serviceMenu
     propertiesMenuPage: propertiesMenu
+    warningModalPage: warningModal
 
     T73RedInnerscreenMain {
         id: main
+        objectName: "main"
         state: "active"
     }
     ServiceMenu {
@@ -25,6 +27,14 @@ RootWindow {
     PropertiesMenu {
         id: propertiesMenu
         state: "inactive"
+    }
+    OuterscreenTestCard {
+        id: testCard
+        objectName: "testCard"
+    }
+    WarningModal {
+        id: warningModal
+        objectName: "warningModal"
     }
 
     // Start-up: the light panel, its button marked.

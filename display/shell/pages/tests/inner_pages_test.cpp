@@ -1,0 +1,417 @@
+// An inner display against the stand-in, touched through the X server: the
+// warning modal per pending item and its answers, the root's reaction to it,
+// the properties menu with the service-code entry, the display-test card,
+// and the loss of centrald.
+#include <QGuiApplication>
+#include <QQmlProperty>
+#include <QtTest>
+#include <sys/resource.h>
+
+#include "configmenueventhandler.h"
+#include "configuration.h"
+#include "tanningeventhandler.h"
+#include "pagesdisplay.h"
+
+namespace {
+
+const char *const INFO_ICON = "qrc:/icons/common/dialog-information.svg";
+const char *const WARNING_ICON = "qrc:/icons/common/dialog-warning.svg";
+const char *const ERROR_ICON = "qrc:/icons/common/dialog-error.svg";
+const char *const CLEANING_ICON = "qrc:/icons/common/reinigung.svg";
+
+// The stand-in's value of the other display's service flag on an inner display.
+const uint16_t OTHER_FLAG = SV_OUTER_SERVICE_MENU_ACTIVE;
+
+const char *const SERVICE_CODE = "4711";
+const char *const WRONG_CODE = "9386";
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+}  // namespace
+
+class InnerPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void modalShows_data();
+    void modalShows();
+    void modalInGerman();
+    void answerReachesCentrald_data();
+    void answerReachesCentrald();
+    void modalLeavesOpenMenusAlone();
+    void propertiesMenuClosesAskingToSave();
+    void serviceCode_data();
+    void serviceCode();
+    void displayTestCard();
+    void noCommunicationWhileCentraldIsAway();
+
+private:
+    bool modalVisible() const { return m_display->property("warningModal", "visible").toBool(); }
+    QString pageState(const char *page) const { return m_display->property(page, "state").toString(); }
+    // The page is active and has slid into place.
+    void waitForPage(const char *page);
+    QStringList shownButtons() const;
+    void raise(const QString &line);
+    void enterCode(const QString &code);
+
+    PagesDisplay *m_display = nullptr;
+};
+
+void InnerPagesTest::initTestCase()
+{
+    m_display = new PagesDisplay;
+    QVERIFY(m_display->loaded());
+    sim_add_auth_code(m_display->sim(), SERVICE_CODE, 2);
+}
+
+void InnerPagesTest::cleanupTestCase()
+{
+    delete m_display;
+}
+
+void InnerPagesTest::init()
+{
+    m_display->control(QStringLiteral("error-clear"));
+    sim_set_bool(m_display->sim(), OTHER_FLAG, false);
+    QTRY_VERIFY(!modalVisible());
+    m_display->call("switchToMainMenu");
+    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    sim_journal_clear(m_display->sim());
+}
+
+void InnerPagesTest::waitForPage(const char *page)
+{
+    QTRY_COMPARE(pageState(page), QStringLiteral("active"));
+    QTRY_COMPARE(m_display->item(page)->x(), 0.0);
+}
+
+QStringList InnerPagesTest::shownButtons() const
+{
+    QStringList texts;
+    for (const char *name : {"warningButton1", "warningButton2"}) {
+        if (m_display->property(name, "visible").toBool())
+            texts << m_display->property(name, "text").toString();
+    }
+    return texts;
+}
+
+void InnerPagesTest::raise(const QString &line)
+{
+    m_display->control(line);
+}
+
+void InnerPagesTest::modalShows_data()
+{
+    QTest::addColumn<bool>("otherActive");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("buttons");
+
+    QTest::newRow("info confirm") << false << "error info confirm Hinweis|Bitte bestätigen" << true << INFO_ICON
+                                  << "Hinweis" << "Bitte bestätigen" << QStringList{"OK"};
+    QTest::newRow("warn yesno") << false << "error warn yesno Tür offen|Trotzdem starten?" << true << WARNING_ICON
+                                << "Tür offen" << "Trotzdem starten?" << QStringList{"Yes", "No"};
+    QTest::newRow("err cancel") << false << "error err cancel Lampe|Röhre defekt" << true << ERROR_ICON << "Lampe"
+                                << "Röhre defekt" << QStringList{"Cancel"};
+    QTest::newRow("permission reauth") << false << "error permission reauth Zugang|Bitte neu anmelden" << true
+                                       << ERROR_ICON << "Zugang" << "Bitte neu anmelden"
+                                       << QStringList{"OK", "Log in again..."};
+    QTest::newRow("laundry blocksm") << false << "error laundry blocksm Reinigung|Kabine reinigen" << true
+                                     << CLEANING_ICON << "Reinigung" << "Kabine reinigen"
+                                     << QStringList{"Service menu"};
+    QTest::newRow("empty type, block") << false << "error 0 1 Info|Warten" << true << INFO_ICON << "Info" << "Warten"
+                                       << QStringList{};
+    QTest::newRow("type 9, user 0") << false << "error 9 0 Fehler 9|Unbekannt" << true << ERROR_ICON << "Fehler 9"
+                                    << "Unbekannt" << QStringList{};
+    QTest::newRow("user 7 blocks") << false << "error warn 7 Achtung|Bitte warten" << true << WARNING_ICON
+                                   << "Achtung" << "Bitte warten" << QStringList{};
+    QTest::newRow("daliinit hidden") << false << "error daliinit yesno DALI|Röhre 1?" << false << QString()
+                                     << QString() << QString() << QStringList{};
+    QTest::newRow("markup as typed") << false << "error warn confirm <b>Tür</b> & <i>x</i>|<font color=\"red\">rot</font>"
+                                     << true << WARNING_ICON << "<b>Tür</b> & <i>x</i>"
+                                     << "<font color=\"red\">rot</font>" << QStringList{"OK"};
+    QTest::newRow("other active, nothing pending")
+        << true << QString() << true << INFO_ICON << "SERVICE" << "Service menu is active on another display"
+        << QStringList{};
+    QTest::newRow("other active over a question")
+        << true << "error warn yesno Tür offen|Trotzdem?" << true << INFO_ICON << "SERVICE"
+        << "Service menu is active on another display" << QStringList{};
+    QTest::newRow("other active over daliinit")
+        << true << "error daliinit yesno DALI|Röhre 1?" << true << INFO_ICON << "SERVICE"
+        << "Service menu is active on another display" << QStringList{};
+}
+
+void InnerPagesTest::modalShows()
+{
+    QFETCH(bool, otherActive);
+    QFETCH(QString, line);
+    QFETCH(bool, visible);
+
+    if (!line.isEmpty())
+        raise(line);
+    if (otherActive)
+        sim_set_bool(m_display->sim(), OTHER_FLAG, true);
+    if (!visible) {
+        QTRY_COMPARE(TanningEventHandler::instance().errorType(), QStringLiteral("daliinit"));
+        QTest::qWait(300);
+        QVERIFY(!modalVisible());
+        return;
+    }
+    QFETCH(QString, icon);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    QFETCH(QStringList, buttons);
+    QTRY_VERIFY(modalVisible());
+    QTRY_COMPARE(m_display->property("warningCaption", "text").toString(), caption);
+    QCOMPARE(m_display->property("warningIcon", "source").toUrl().toString(), icon);
+    QCOMPARE(m_display->property("warningMessage", "text").toString(), message);
+    // Texts from centrald are never taken as markup.
+    QCOMPARE(m_display->property("warningCaption", "textFormat").toInt(), int(Qt::PlainText));
+    QCOMPARE(m_display->property("warningMessage", "textFormat").toInt(), int(Qt::PlainText));
+    QCOMPARE(shownButtons(), buttons);
+    m_display->screenshot(QStringLiteral("modal-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+}
+
+// The page texts follow the display language; centrald's texts stay as sent.
+void InnerPagesTest::modalInGerman()
+{
+    sim_set_int(m_display->sim(), SV_LANGUAGE, 1);
+    sim_set_bool(m_display->sim(), OTHER_FLAG, true);
+    QTRY_COMPARE(m_display->property("warningMessage", "text").toString(),
+                 QStringLiteral("Service Menü auf anderem Display aktiv"));
+    QCOMPARE(m_display->property("warningCaption", "text").toString(), QStringLiteral("SERVICE"));
+    m_display->screenshot(QStringLiteral("modal-other-display-german"));
+    sim_set_bool(m_display->sim(), OTHER_FLAG, false);
+    raise(QStringLiteral("error warn yesno Tür offen|Trotzdem starten?"));
+    QTRY_COMPARE(shownButtons(), (QStringList{"Ja", "Nein"}));
+    raise(QStringLiteral("error permission reauth Zugang|Neu anmelden"));
+    QTRY_COMPARE(shownButtons(), (QStringList{"OK", "Neu anmelden..."}));
+    raise(QStringLiteral("error laundry blocksm Reinigung|Kabine reinigen"));
+    QTRY_COMPARE(shownButtons(), QStringList{"Service-Menü"});
+    raise(QStringLiteral("error err cancel Lampe|Röhre defekt"));
+    QTRY_COMPARE(shownButtons(), QStringList{"Abbrechen"});
+    sim_set_int(m_display->sim(), SV_LANGUAGE, 0);
+    QTRY_COMPARE(shownButtons(), QStringList{"Cancel"});
+}
+
+void InnerPagesTest::answerReachesCentrald_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("feedback");  // empty: nothing written
+    QTest::addColumn<bool>("propertiesMenu");
+
+    QTest::newRow("confirm OK") << "error info confirm A|B" << "warningButton1" << "1" << false;
+    QTest::newRow("cancel") << "error warn cancel A|B" << "warningButton1" << "1" << false;
+    QTest::newRow("yes") << "error warn yesno A|B" << "warningButton1" << "2" << false;
+    QTest::newRow("no") << "error warn yesno A|B" << "warningButton2" << "3" << false;
+    QTest::newRow("reauth OK") << "error permission reauth A|B" << "warningButton1" << "1" << false;
+    QTest::newRow("reauth log in again") << "error permission reauth A|B" << "warningButton2" << "1" << true;
+    QTest::newRow("blocksm service menu") << "error laundry blocksm A|B" << "warningButton1" << QString() << true;
+}
+
+void InnerPagesTest::answerReachesCentrald()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, button);
+    QFETCH(QString, feedback);
+    QFETCH(bool, propertiesMenu);
+
+    raise(line);
+    QTRY_VERIFY(modalVisible());
+    m_display->click(m_display->item(button.toLatin1().constData()));
+    if (feedback.isEmpty()) {
+        QTRY_COMPARE(pageState("propertiesMenuItem"), QStringLiteral("active"));
+        QCOMPARE(m_display->requests(IPC_CMD_SET_INT, SV_ERROR_FEEDBACK).size(), size_t(0));
+        return;
+    }
+    QTRY_COMPARE(m_display->requests(IPC_CMD_SET_INT, SV_ERROR_FEEDBACK).size(), size_t(1));
+    const SimRequest answer = m_display->requests(IPC_CMD_SET_INT, SV_ERROR_FEEDBACK).front();
+    QCOMPARE(QString::fromStdString(answer.value), feedback);
+    QCOMPARE(answer.origin, uint32_t(ORIGIN_USER));
+    // The stand-in clears the item on the answer.
+    QTRY_VERIFY(!modalVisible());
+    QCOMPARE(pageState("propertiesMenuItem"), QString::fromLatin1(propertiesMenu ? "active" : "inactive"));
+}
+
+void InnerPagesTest::modalLeavesOpenMenusAlone()
+{
+    m_display->call("switchToPropertiesMenu");
+    QTRY_VERIFY(ConfigMenuEventHandler::instance().active());
+    raise(QStringLiteral("error warn confirm Achtung|Tür offen"));
+    QTRY_VERIFY(modalVisible());
+    QTest::qWait(300);
+    QCOMPARE(pageState("propertiesMenuItem"), QStringLiteral("active"));
+}
+
+void InnerPagesTest::propertiesMenuClosesAskingToSave()
+{
+    m_display->call("switchToPropertiesMenu");
+    waitForPage("propertiesMenuItem");
+    m_display->screenshot(QStringLiteral("properties-menu"));
+    m_display->click(m_display->item("exitText"));
+    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    QCOMPARE(pageState("propertiesMenuItem"), QStringLiteral("inactive"));
+    QTRY_COMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SERVICE_MENU_ASK_SAVE).size(), size_t(1));
+    QCOMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SERVICE_MENU_ASK_SAVE).front().origin,
+             uint32_t(ORIGIN_USER));
+    QVERIFY(m_display->requests(IPC_CMD_LOGOUT, -1).size() >= 1);
+}
+
+void InnerPagesTest::enterCode(const QString &code)
+{
+    QQuickItem *numpad = m_display->item("numpad");
+    for (const QChar digit : code) {
+        const QString key = QStringLiteral("numpadButton") + digit;
+        m_display->click(qvariant_cast<QQuickItem *>(QQmlProperty::read(numpad, key)));
+        // Keys ignore a second press within 120 ms.
+        QTest::qWait(130);
+    }
+    m_display->click(qvariant_cast<QQuickItem *>(QQmlProperty::read(numpad, QStringLiteral("numpadButtonOk"))));
+}
+
+void InnerPagesTest::serviceCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<uint>("level");
+
+    QTest::newRow("right code") << SERVICE_CODE << 2u;
+    QTest::newRow("wrong code") << WRONG_CODE << 0u;
+}
+
+void InnerPagesTest::serviceCode()
+{
+    QFETCH(QString, code);
+    QFETCH(uint, level);
+
+    m_display->call("switchToPropertiesMenu");
+    waitForPage("propertiesMenuItem");
+    QString out;
+    QString err;
+    {
+        OutputCapture capturedOut(STDOUT_FILENO);
+        OutputCapture capturedErr(STDERR_FILENO);
+        enterCode(code);
+        QTRY_COMPARE(m_display->requests(IPC_CMD_AUTHENTICATE, -1).size(), size_t(1));
+        QTest::qWait(700);
+        out = capturedOut.text();
+        err = capturedErr.text();
+    }
+    QCOMPARE(ConfigMenuEventHandler::instance().authLevel(), level);
+    QCOMPARE(pageState("serviceMenuItem"), QString::fromLatin1(level ? "active" : "inactive"));
+    QCOMPARE(pageState("propertiesMenuItem"), QString::fromLatin1(level ? "inactive" : "active"));
+    QVERIFY(ConfigMenuEventHandler::instance().active());
+    // Nothing of the code leaves the display but the request itself.
+    QVERIFY2(!out.contains(code), qPrintable(out));
+    QVERIFY2(!err.contains(code), qPrintable(err));
+    for (const SimRequest &request : sim_journal(m_display->sim()))
+        QVERIFY2(request.value.find(code.toStdString()) == std::string::npos, request.value.c_str());
+    m_display->call("switchToMainMenu");
+    ConfigMenuEventHandler::instance().logout();
+}
+
+void InnerPagesTest::displayTestCard()
+{
+    QQuickItem *card = m_display->item("testCard");
+    QVERIFY(!card->isVisible());
+    sim_set_bool(m_display->sim(), SV_DISPLAY_TEST_OUT, true);
+    QTRY_VERIFY(card->isVisible());
+    const QStringList colours = {"#ffffff", "#000000", "#ff0000", "#00ff00", "#0000ff", "#ffffff"};
+    QCOMPARE(card->property("color").value<QColor>().name(), colours[0]);
+    m_display->screenshot(QStringLiteral("testcard-white"));
+    for (int i = 1; i < colours.size(); ++i) {
+        m_display->click(card);
+        // Apart enough not to make a double click.
+        QTest::qWait(450);
+        QCOMPARE(card->property("color").value<QColor>().name(), colours[i]);
+    }
+    m_display->click(card);
+    QTest::qWait(450);
+    m_display->screenshot(QStringLiteral("testcard-black"));
+    m_display->doubleClick(card);
+    QTRY_COMPARE(m_display->requests(IPC_CMD_SET_BOOL, SV_DISPLAY_TEST_OUT).size(), size_t(1));
+    QCOMPARE(m_display->requests(IPC_CMD_SET_BOOL, SV_DISPLAY_TEST_OUT).front().value, std::string("0"));
+    QTRY_VERIFY(!card->isVisible());
+    QCOMPARE(card->property("color").value<QColor>().name(), colours[0]);
+
+    // The touch test draws the held path and ends with a double click.
+    sim_set_bool(m_display->sim(), SV_TOUCH_TEST_OUT, true);
+    QTRY_VERIFY(card->isVisible());
+    m_display->drag(card, {{200, 200}, {400, 260}, {600, 200}, {800, 400}});
+    m_display->click(card);
+    QTest::qWait(450);
+    QCOMPARE(card->property("color").value<QColor>().name(), colours[0]);
+    m_display->screenshot(QStringLiteral("testcard-touch"));
+    const QImage picture = m_display->window()->grabWindow();
+    QCOMPARE(picture.pixelColor(m_display->window()->mapFromGlobal(
+                 card->mapToGlobal(QPointF(500, 230)).toPoint())).name(), QStringLiteral("#fec900"));
+    m_display->doubleClick(card);
+    QTRY_COMPARE(m_display->requests(IPC_CMD_SET_BOOL, SV_TOUCH_TEST_OUT).size(), size_t(1));
+    QCOMPARE(m_display->requests(IPC_CMD_SET_BOOL, SV_TOUCH_TEST_OUT).front().value, std::string("0"));
+    QTRY_VERIFY(!card->isVisible());
+}
+
+// Stops and starts centrald as often as CABIN_SOAK_CYCLES says (default 3):
+// the display's own error shows within two seconds each time and goes once
+// centrald is back. Prints the times and the memory at start and end.
+void InnerPagesTest::noCommunicationWhileCentraldIsAway()
+{
+    const int cycles = qEnvironmentVariableIsSet("CABIN_SOAK_CYCLES") ? qEnvironmentVariableIntValue("CABIN_SOAK_CYCLES") : 3;
+    const long startKb = residentKilobytes();
+    qint64 slowestShowMs = 0;
+    qint64 slowestRecoveryMs = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        QElapsedTimer timer;
+        {
+            OutputCapture quiet(STDERR_FILENO);
+            m_display->standIn().stop();
+            timer.start();
+            QTRY_VERIFY_WITH_TIMEOUT(modalVisible(), 2000);
+            slowestShowMs = qMax(slowestShowMs, timer.elapsed());
+            QCOMPARE(m_display->property("warningCaption", "text").toString(), QStringLiteral("FAILURE"));
+            QCOMPARE(m_display->property("warningMessage", "text").toString(),
+                     QStringLiteral("No communication with system backend"));
+            QCOMPARE(m_display->property("warningIcon", "source").toUrl().toString(), QString(ERROR_ICON));
+            QCOMPARE(shownButtons(), QStringList());
+            if (cycle == 0)
+                m_display->screenshot(QStringLiteral("modal-no-communication"));
+            m_display->standIn().restart();
+            timer.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!modalVisible(), 10000);
+            slowestRecoveryMs = qMax(slowestRecoveryMs, timer.elapsed());
+        }
+    }
+    sim_add_auth_code(m_display->sim(), SERVICE_CODE, 2);
+    const long endKb = residentKilobytes();
+    printf("centrald away %d times: error shown after at most %lld ms, gone after at most %lld ms; "
+           "RSS %ld kB at the start, %ld kB at the end (%+ld kB)\n",
+           cycles, static_cast<long long>(slowestShowMs), static_cast<long long>(slowestRecoveryMs), startKb, endKb,
+           endKb - startKb);
+    fflush(stdout);
+}
+
+int main(int argc, char **argv)
+{
+    Configuration::select(CABIN_TEST_APPLICATION);
+    QGuiApplication app(argc, argv);
+    InnerPagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "inner_pages_test.moc"

@@ -1,0 +1,122 @@
+// An outer display against the stand-in, touched through the X server: the
+// logo opens the service choice, whose options lead to the properties menu
+// or the demonstration; the demonstration's quit button, its rule for a
+// pending error and its embedded page's fall-back while it is hidden.
+#include <QGuiApplication>
+#include <QtTest>
+
+#include "configmenueventhandler.h"
+#include "configuration.h"
+#include "pagesdisplay.h"
+#include "plainactivityfilter.h"
+
+class OuterPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void dimmedAreaClosesTheChoice();
+    void serviceOptionOpensThePropertiesMenu();
+    void demoOptionLogsOutAndShowsTheDemonstration();
+    void fallBackOfTheHiddenDemonstration();
+
+private:
+    QString pageState(const char *page) const { return m_display->property(page, "state").toString(); }
+    void openChoice();
+
+    PagesDisplay *m_display = nullptr;
+};
+
+void OuterPagesTest::initTestCase()
+{
+    m_display = new PagesDisplay;
+    QVERIFY(m_display->loaded());
+}
+
+void OuterPagesTest::init()
+{
+    m_display->control(QStringLiteral("error-clear"));
+    m_display->call("switchToMainMenu");
+    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    QTRY_COMPARE(pageState("serviceChoice"), QStringLiteral("inactive"));
+    sim_journal_clear(m_display->sim());
+}
+
+void OuterPagesTest::openChoice()
+{
+    // A press on the logo is enough; the release is not waited for.
+    m_display->press(m_display->item("logoMouseArea"));
+    QTRY_COMPARE(pageState("serviceChoice"), QStringLiteral("active"));
+    m_display->release();
+}
+
+void OuterPagesTest::dimmedAreaClosesTheChoice()
+{
+    openChoice();
+    QTRY_COMPARE(m_display->property("serviceChoice", "opacity").toReal(), 1.0);
+    m_display->screenshot(QStringLiteral("service-choice"));
+    QQuickItem *choice = m_display->item("serviceChoice");
+    m_display->click(choice, QPointF(60, 60));
+    QTRY_COMPARE(pageState("serviceChoice"), QStringLiteral("inactive"));
+    QTRY_VERIFY(!choice->isVisible());
+    QCOMPARE(pageState("main"), QStringLiteral("active"));
+    QCOMPARE(pageState("propertiesMenuItem"), QStringLiteral("inactive"));
+    QCOMPARE(pageState("demo"), QStringLiteral("inactive"));
+}
+
+void OuterPagesTest::serviceOptionOpensThePropertiesMenu()
+{
+    openChoice();
+    m_display->click(m_display->item("serviceMouseArea"));
+    QTRY_COMPARE(pageState("propertiesMenuItem"), QStringLiteral("active"));
+    QCOMPARE(pageState("serviceChoice"), QStringLiteral("inactive"));
+    QCOMPARE(pageState("main"), QStringLiteral("inactive"));
+    QTRY_VERIFY(ConfigMenuEventHandler::instance().active());
+    m_display->screenshot(QStringLiteral("outer-properties-menu"));
+    m_display->click(m_display->item("exitText"));
+    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+}
+
+void OuterPagesTest::demoOptionLogsOutAndShowsTheDemonstration()
+{
+    openChoice();
+    m_display->click(m_display->item("demoMouseArea"));
+    QTRY_COMPARE(pageState("demo"), QStringLiteral("active"));
+    QCOMPARE(pageState("main"), QStringLiteral("inactive"));
+    QTRY_VERIFY(m_display->requests(IPC_CMD_LOGOUT, -1).size() >= 1);
+    m_display->screenshot(QStringLiteral("demo"));
+
+    // On this display a pending error leaves the demonstration on.
+    m_display->control(QStringLiteral("error warn confirm Achtung|Tür offen"));
+    QTRY_VERIFY(m_display->property("warningModal", "visible").toBool());
+    QTest::qWait(300);
+    QCOMPARE(pageState("demo"), QStringLiteral("active"));
+    m_display->control(QStringLiteral("error-clear"));
+    QTRY_VERIFY(!m_display->property("warningModal", "visible").toBool());
+
+    m_display->click(m_display->item("demoQuitMouseArea"));
+    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    QCOMPARE(pageState("demo"), QStringLiteral("inactive"));
+}
+
+void OuterPagesTest::fallBackOfTheHiddenDemonstration()
+{
+    QVERIFY(!m_display->item("demo")->isVisible());
+    emit PlainActivityFilter::instance().inactiveGeneralTab();
+    QTRY_COMPARE(m_display->requests(IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE).size(), size_t(1));
+    const SimRequest write = m_display->requests(IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE).front();
+    QCOMPARE(write.value, std::string("0"));  // PANEL_NONE
+    QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
+}
+
+int main(int argc, char **argv)
+{
+    Configuration::select(CABIN_TEST_APPLICATION);
+    QGuiApplication app(argc, argv);
+    OuterPagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "outer_pages_test.moc"

@@ -1,0 +1,53 @@
+// One configuration's display in this process, as the program starts it:
+// the stand-in, the handlers with their refresh thread, the root document of
+// the configuration's bundle in a real window on the X server of $DISPLAY.
+// Touches are real pointer events sent with xdotool.
+#pragma once
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <vector>
+
+#include "coretest.h"
+
+class PagesDisplay
+{
+public:
+    PagesDisplay();
+
+    StandIn &standIn() { return m_standIn; }
+    Sim *sim() const { return m_standIn.sim(); }
+    QQuickWindow *window() const { return m_window; }
+    bool loaded() const { return m_window != nullptr; }
+
+    // The item of this object name under the root; fails the test when absent.
+    QQuickItem *item(const char *objectName) const;
+    QVariant property(const char *objectName, const char *name) const;
+    // Calls a function of the root document.
+    void call(const char *function);
+    void control(const QString &line);
+
+    // Pointer input at a point of the item (its centre by default).
+    void click(QQuickItem *item, QPointF at = QPointF(-1, -1));
+    void doubleClick(QQuickItem *item);
+    void press(QQuickItem *item);
+    void release();
+    void drag(QQuickItem *item, const std::vector<QPointF> &path);
+
+    // The window's picture in the screenshot directory as NAME.png.
+    void screenshot(const QString &name);
+
+    // Journal entries of this command and id.
+    std::vector<SimRequest> requests(uint16_t command, int id) const { return m_standIn.requests(command, id); }
+
+private:
+    QPoint windowPoint(QQuickItem *item, QPointF at) const;
+    void xdotool(const QStringList &arguments);
+
+    StandIn m_standIn;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};

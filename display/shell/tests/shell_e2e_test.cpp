@@ -1,0 +1,416 @@
+// The inner displays end to end: each configuration's program under an X
+// server of its own against the daemon stand-in, touched only through the
+// X server's pointer. What the window shows is read from the probe lines the
+// program prints and from grabs of the window; what it sends, from the
+// stand-in's journal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "client.h"
+#include "display_process.h"
+#include "sim.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int START_TIMEOUT_MS = 60000;
+constexpr int STEP_TIMEOUT_MS = 5000;
+
+struct Point {
+    int x;
+    int y;
+};
+
+// One side-bar button of the table: where it is, and what choosing it shows
+// (visible panels by object name, both bars' states) and reports to 386.
+struct Choice {
+    const char *bar;
+    int button;
+    Point at;
+    const char *panels;
+    uint32_t panelActive;
+    const char *left;
+    const char *right;
+};
+
+struct Inner {
+    const char *name;
+    int width;
+    int height;
+    Point start;
+    Point stop;
+    Point background;  // a pixel of the page's background at its gradient's far end
+    bool showsTime;    // a panel with the session time is on the main page
+    const char *initial;  // panels, left and right bar right after the start
+    std::vector<Choice> table;
+    uint32_t fallBackPanel;       // the value the inactivity fall-back writes
+    const char *fallBack;         // what it shows; nullptr: not waited for here
+};
+
+constexpr uint32_t PANEL_NONE = 0, PANEL_SUNSHINE = 1, PANEL_MUSIC = 2, PANEL_COMFORT = 3, PANEL_AIR = 5,
+                   PANEL_STOP = 9, PANEL_SELECT = 10, PANEL_LIGHT = 12;
+
+// Coordinates in the landscape window; the standing cabin's bar lies along
+// the top edge, its pages turned by 270 degrees.
+const Inner INNERS[] = {
+    {"innerscreen", 1024, 600, {939, 300}, {939, 501}, {180, 597}, true,
+     "panels=general left=inactive1 right=",
+     {
+         {"left", 0, {85, 99}, "", PANEL_SUNSHINE, "selected1", ""},
+         {"right", 0, {939, 99}, "", PANEL_MUSIC, "inactive1", "selected1"},
+         {"left", 1, {85, 300}, "", PANEL_AIR, "selected2", "inactive1"},
+         {"left", 2, {85, 501}, "", PANEL_COMFORT, "selected3", "inactive1"},
+         {"right", 0, {939, 99}, "", PANEL_MUSIC, "inactive3", "selected1"},
+     },
+     PANEL_NONE, nullptr},
+    {"stelodisplay", 1024, 600, {716, 75}, {922, 75}, {1020, 590}, true,
+     "panels=general left=- right=",
+     {
+         {"right", 0, {101, 75}, "", PANEL_SUNSHINE, "-", "selected1"},
+         {"right", 1, {306, 75}, "", PANEL_MUSIC, "-", "selected2"},
+         {"right", 2, {511, 75}, "", PANEL_COMFORT, "-", "selected3"},
+     },
+     PANEL_NONE, nullptr},
+    {"t73innerscreen", 1280, 800, {1180, 400}, {1180, 667}, {210, 797}, true,
+     "panels=general left=inactive1 right=",
+     {
+         {"left", 0, {100, 98}, "", PANEL_SUNSHINE, "selected1", ""},
+         {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive1", "selected1"},
+         {"left", 1, {100, 298}, "", PANEL_SELECT, "selected2", "inactive1"},
+         {"left", 2, {100, 498}, "", PANEL_AIR, "selected3", "inactive1"},
+         {"left", 3, {100, 698}, "", PANEL_COMFORT, "selected4", "inactive1"},
+         {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive4", "selected1"},
+     },
+     PANEL_NONE, "panels=general left=inactive4 right=inactive1"},
+    {"t73redinnerscreen", 1280, 800, {1180, 199}, {1180, 600}, {210, 797}, false,
+     "panels= left=selected1 right=",
+     {
+         {"left", 1, {100, 400}, "", PANEL_AIR, "selected2", ""},
+         {"left", 2, {100, 667}, "", PANEL_MUSIC, "selected3", ""},
+         {"left", 0, {100, 132}, "", PANEL_LIGHT, "selected1", ""},
+     },
+     PANEL_LIGHT, nullptr},
+};
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string commandOutput(const std::string &command)
+{
+    std::string output;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::map<std::string, std::string> probeFields(const std::string &line)
+{
+    std::map<std::string, std::string> fields;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos)
+            fields[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    return fields;
+}
+
+// Every "key=value" of `expected` matches the probe's fields.
+bool matches(const std::map<std::string, std::string> &fields, const std::string &expected)
+{
+    for (const auto &[key, value] : probeFields(expected)) {
+        const auto found = fields.find(key);
+        if (found == fields.end() || found->second != value)
+            return false;
+    }
+    return true;
+}
+
+// The colour of one pixel of a picture, as 0xRRGGBB.
+uint32_t pixel(const std::string &path, Point at)
+{
+    const std::string hex = commandOutput("convert '" + path + "' -format '%[hex:p{" + std::to_string(at.x) + "," +
+                                          std::to_string(at.y) + "}]' info:- 2>/dev/null");
+    return uint32_t(std::strtoul(hex.substr(0, 6).c_str(), nullptr, 16));
+}
+
+bool closeColours(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 6)
+            return false;
+    }
+    return true;
+}
+
+uint32_t standInColour(Sim *sim, uint16_t id)
+{
+    uint32_t value = 0;
+    sim_get_int(sim, id, &value);
+    return value & 0xffffff;
+}
+
+// A stand-in with the configuration's default cabin, an X server and the
+// configuration's program with its probe.
+class Cabin
+{
+public:
+    explicit Cabin(const Inner &inner)
+        : m_inner(inner), m_dir(makeTempDir()), m_x(1280, 800)
+    {
+        m_socket = m_dir + "/socket";
+        const std::string cabin = std::string(SHELL_CABINS_DIR "/") + inner.name + ".conf";
+        m_sim = sim_start(m_socket.c_str(), cabin.c_str());
+        std::string answer;
+        if (m_sim)
+            sim_control(m_sim, "timing second=100 pre=0", &answer);
+    }
+    ~Cabin()
+    {
+        m_child.reset();
+        if (m_sim)
+            sim_stop(m_sim);
+        std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+
+    Sim *sim() { return m_sim; }
+    ChildProcess &child() { return *m_child; }
+
+    // Starts the program and waits until it shows its main page.
+    bool start()
+    {
+        if (m_dir.empty() || !m_x.running() || !m_sim)
+            return false;
+        const std::string program = std::string(SHELL_PROBES_DIR "/shell_probe_") + m_inner.name;
+        m_child = std::make_unique<ChildProcess>(
+            program,
+            std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
+                                     "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
+                                     "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
+            m_dir);
+        if (m_child->pid() <= 0 || !waitFor("main=active", START_TIMEOUT_MS))
+            return false;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(START_TIMEOUT_MS);
+        while (m_window.empty() && Clock::now() < deadline) {
+            std::istringstream ids(commandOutput(x("xdotool search --onlyvisible --pid " +
+                                                   std::to_string(m_child->pid()) + " 2>/dev/null")));
+            ids >> m_window;
+            if (m_window.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // The side bars fade in over 250 ms after the first frame.
+        const bool shown = !m_window.empty() && grabShowing(m_dir + "/first.png", m_inner.background,
+                                                            standInColour(m_sim, SV_COLOR_BG_GRADIENT_2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return shown;
+    }
+
+    std::string lastProbe() const
+    {
+        std::istringstream lines(readFile(m_dir + "/stdout"));
+        std::string line, last;
+        while (std::getline(lines, line)) {
+            if (line.rfind("probe ", 0) == 0)
+                last = line;
+        }
+        return last;
+    }
+
+    bool waitFor(const std::string &expected, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!matches(probeFields(lastProbe()), expected)) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    bool waitForOutput(const std::string &text, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (m_child->standardError().find(text) == std::string::npos) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    void click(Point at) { pointer("mousemove " + position(at) + " click 1"); }
+    void press(Point at) { pointer("mousemove " + position(at) + " mousedown 1"); }
+    void release() { pointer("mouseup 1"); }
+
+    // Grabs the window into path until the pixel at `at` shows `colour`
+    // (frames follow the values with a delay).
+    bool grabShowing(const std::string &path, Point at, uint32_t colour) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        for (;;) {
+            const bool grabbed = std::system(x("import -window " + m_window + " '" + path + "'").c_str()) == 0;
+            if (grabbed && closeColours(pixel(path, at), colour))
+                return true;
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+private:
+    std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
+    std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
+    void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
+
+    const Inner &m_inner;
+    std::string m_dir;
+    XServer m_x;
+    std::string m_socket;
+    Sim *m_sim = nullptr;
+    std::unique_ptr<ChildProcess> m_child;
+    std::string m_window;
+};
+
+// Index of the first journal entry with command and id, or -1.
+int journalIndex(const std::vector<SimRequest> &journal, uint16_t command, uint16_t id)
+{
+    for (size_t i = 0; i < journal.size(); ++i) {
+        if (journal[i].command == command && journal[i].id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+// The last value written to 386 once `count` writes have arrived.
+std::string panelWritten(Sim *sim, int count)
+{
+    if (!sim_journal_wait(sim, IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE, count, STEP_TIMEOUT_MS))
+        return "(none)";
+    std::string value;
+    for (const SimRequest &request : sim_journal(sim)) {
+        if (request.command == IPC_CMD_SET_INT && request.id == SV_MAIN_PANEL_ACTIVE)
+            value = request.value;
+    }
+    return value;
+}
+
+std::string screenshot(const Inner &inner, const char *moment)
+{
+    return std::string(SHELL_SCREENSHOT_DIR "/") + inner.name + "_" + moment + ".png";
+}
+
+class InnerDisplay : public testing::TestWithParam<Inner>
+{
+};
+
+// Start, the high-contrast session with its time, a refused second start and
+// the stop held into the properties menu.
+TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
+{
+    const Inner &inner = GetParam();
+    Cabin cabin(inner);
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    ASSERT_TRUE(cabin.waitFor(inner.initial)) << cabin.lastProbe();
+    const std::string idle = screenshot(inner, "idle");
+    EXPECT_TRUE(cabin.grabShowing(idle, inner.background, standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2)))
+        << std::hex << pixel(idle, inner.background);
+    EXPECT_TRUE(cabin.waitFor("contrast=0"));
+
+    sim_journal_clear(cabin.sim());
+    cabin.click(inner.start);
+    ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START, 1, STEP_TIMEOUT_MS))
+        << cabin.child().standardError();
+    const std::vector<SimRequest> journal = sim_journal(cabin.sim());
+    const int action = journalIndex(journal, IPC_CMD_TRIGGER_ACTION, SV_TANNING_START);
+    const int read = journalIndex(journal, IPC_CMD_GET_BOOL, SV_TANNING);
+    EXPECT_EQ(journal[size_t(action)].origin, uint32_t(ORIGIN_USER));
+    EXPECT_TRUE(read >= 0 && read < action);
+
+    ASSERT_TRUE(cabin.waitFor("contrast=1")) << cabin.lastProbe();
+    if (inner.showsTime) {
+        // Elapsed time past its first second.
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        std::string time;
+        while ((time = probeFields(cabin.lastProbe())["time"]).rfind('E', 0) != 0 || time == "E00:00") {
+            ASSERT_LT(Clock::now(), deadline) << cabin.lastProbe();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const std::string session = screenshot(inner, "session");
+    EXPECT_TRUE(cabin.grabShowing(session, inner.background, standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2_HC)))
+        << std::hex << pixel(session, inner.background);
+
+    sim_journal_clear(cabin.sim());
+    cabin.click(inner.start);
+    EXPECT_TRUE(cabin.waitForOutput("Tanning already started")) << cabin.child().standardError();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START), 0);
+
+    // A short hold sends nothing.
+    cabin.press(inner.stop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    cabin.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
+
+    const auto held = Clock::now();
+    cabin.press(inner.stop);
+    EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP, 1, STEP_TIMEOUT_MS));
+    EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
+    EXPECT_TRUE(cabin.waitFor("main=active properties=inactive")) << cabin.lastProbe();
+    EXPECT_TRUE(cabin.waitFor("main=inactive properties=active")) << cabin.lastProbe();
+    EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(2900));
+    cabin.release();
+    // The properties menu's place marks this display's service menu open.
+    EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_SET_BOOL, SV_INNER_SERVICE_MENU_ACTIVE, 1, STEP_TIMEOUT_MS));
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 1);
+    EXPECT_TRUE(cabin.waitFor("contrast=0")) << cabin.lastProbe();
+}
+
+// Every side-bar button: the panels shown, both bars and the value reported
+// to 386; on one configuration also the fall-back after ten idle seconds.
+TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
+{
+    const Inner &inner = GetParam();
+    Cabin cabin(inner);
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    ASSERT_TRUE(cabin.waitFor(inner.initial)) << cabin.lastProbe();
+    sim_journal_clear(cabin.sim());
+    int writes = 0;
+    for (const Choice &choice : inner.table) {
+        SCOPED_TRACE(std::string(choice.bar) + " button " + std::to_string(choice.button));
+        cabin.click(choice.at);
+        const std::string expected = std::string("panels=") + choice.panels + " left=" + choice.left +
+                                     " right=" + choice.right;
+        EXPECT_TRUE(cabin.waitFor(expected)) << expected << "\n" << cabin.lastProbe();
+        EXPECT_EQ(panelWritten(cabin.sim(), ++writes), std::to_string(choice.panelActive));
+    }
+    if (inner.fallBack) {
+        EXPECT_TRUE(cabin.waitFor(inner.fallBack, 12000)) << cabin.lastProbe();
+        EXPECT_EQ(panelWritten(cabin.sim(), ++writes), std::to_string(inner.fallBackPanel));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, InnerDisplay, testing::ValuesIn(INNERS),
+                         [](const testing::TestParamInfo<Inner> &info) { return std::string(info.param.name); });
+
+}  // namespace
