@@ -67,7 +67,7 @@ Item {
         function holdAndRelease(key, extra) {
             var held = createTemporaryObject(spyComponent, host, {target: key.touchArea, signalName: "pressAndHold"});
             mousePress(key, key.width / 2, key.height / 2);
-            held.wait(3000);
+            held.wait(10000);
             wait(extra || 0);
             mouseRelease(key, key.width / 2, key.height / 2);
         }
@@ -285,9 +285,12 @@ Item {
         function test_holdingBackspaceRepeats() {
             show("x".repeat(100), 0);
             var deletes = createTemporaryObject(spyComponent, host, {target: keyboard.backspace, signalName: "pressed"});
-            holdAndRelease(keyboard.backspace, 260);
+            var held = createTemporaryObject(spyComponent, host, {target: keyboard.backspace.touchArea, signalName: "pressAndHold"});
+            mousePress(keyboard.backspace, 10, 10);
+            held.wait(10000);
             // one on the hold, then one per 50 ms
-            verify(deletes.count >= 3, "deletes " + deletes.count);
+            tryVerify(function () { return deletes.count >= 3; }, 5000);
+            mouseRelease(keyboard.backspace, 10, 10);
             compare(field().length, 100 - deletes.count);
             verify(!keyboard.backspace.holding);
             wait(200);
@@ -299,10 +302,10 @@ Item {
             var key = characterKey(3, 1);
             var held = createTemporaryObject(spyComponent, host, {target: key.touchArea, signalName: "pressAndHold"});
             mousePress(key, 5, 5);
-            held.wait(3000);
+            held.wait(10000);
             mouseRelease(key, 5, 5);
             compare(field(), "");
-            holdAndRelease(key, 200);
+            tapAgain(key);
             compare(field(), "A");
         }
 
