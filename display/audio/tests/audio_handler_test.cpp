@@ -6,17 +6,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "areatest.h"
 #include "audioeventhandler.h"
 #include "bluetootheventhandler.h"
 #include "boundedbuffer.h"
 #include "coretest.h"
 
 namespace {
-
-std::vector<uint8_t> bytesOf(const QByteArray &text)
-{
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
 
 // A station record: name in 200 bytes, address in 1024.
 QByteArray stationRecord(const QByteArray &name, const QByteArray &address)

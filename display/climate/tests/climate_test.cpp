@@ -1,7 +1,6 @@
 // What the climate handlers add to their tables: the order QML sees, the
 // cycle time both spray handlers follow, the schedule text, and an aroma
 // test cycle against the stand-in's dispenser, seen through the handler.
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -10,29 +9,11 @@
 #include "aireventhandler.h"
 #include "airconeventhandler.h"
 #include "aquaeventhandler.h"
+#include "areatest.h"
 #include "aromaeventhandler.h"
 #include "coretest.h"
 
 Q_DECLARE_METATYPE(const QMetaObject *)
-
-namespace {
-
-QStringList methodNames(const QMetaObject &meta, QMetaMethod::MethodType type)
-{
-    QStringList names;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); i++) {
-        const QMetaMethod method = meta.method(i);
-        if (method.methodType() != type)
-            continue;
-        QString name = QString::fromLatin1(method.name());
-        if (type == QMetaMethod::Signal)
-            name += '(' + QString::fromLatin1(method.parameterNames().join(',')) + ')';
-        names << name;
-    }
-    return names;
-}
-
-}  // namespace
 
 class ClimateTest : public QObject
 {
@@ -183,21 +164,14 @@ void ClimateTest::aromaTestCycle()
     QCOMPARE(handler.percentLeft(), 0.5f);
     QSignalSpy spy(&handler, &AromaEventHandler::percentLeftChanged);
 
-    auto follow = [&](float expected) {
-        QElapsedTimer timer;
-        timer.start();
-        while (qAbs(handler.percentLeft() - expected) > 1e-6f && timer.elapsed() < 2000) {
-            uint32_t id = 0;
-            if (client_get_next_changed(&id, 20) == 1)
-                handler.refresh(id);
-        }
-        return qAbs(handler.percentLeft() - expected) <= 1e-6f;
+    const auto percentLeft = [&](float expected) {
+        return [&handler, expected]() { return qAbs(handler.percentLeft() - expected) <= 1e-6f; };
     };
     handler.startTestCycle();
-    QVERIFY(follow(0.49f));
+    QVERIFY(follow(handler, percentLeft(0.49f)));
     QCOMPARE(spy.count(), 1);
     handler.resetHistory();
-    QVERIFY(follow(1.0f));
+    QVERIFY(follow(handler, percentLeft(1.0f)));
     QCOMPARE(spy.count(), 2);
 }
 

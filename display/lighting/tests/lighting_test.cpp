@@ -2,13 +2,13 @@
 // DALI buffers and firmware list as the handler stores and signals them,
 // the pair writer; and a tube initialisation and a firmware check against
 // the stand-in's DALI bus, seen through the handler's members.
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "dalieventhandler.h"
 #include "dekolighteventhandler.h"
@@ -18,43 +18,6 @@ Q_DECLARE_METATYPE(const QMetaObject *)
 namespace {
 
 constexpr uint32_t FEEDBACK_YES = 2;  // the error protocol's answer "yes"
-
-// Hands the stand-in's change notifications to the handler until done()
-// holds; false after two seconds without.
-template <typename Done>
-bool follow(AbstractEventHandler &handler, Done done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 2000)
-            return false;
-        uint32_t id = 0;
-        if (client_get_next_changed(&id, 20) == 1)
-            handler.refresh(id);
-    }
-    return true;
-}
-
-std::vector<uint8_t> bytes(const QByteArray &data)
-{
-    return std::vector<uint8_t>(data.begin(), data.end());
-}
-
-QStringList methodNames(const QMetaObject &meta, QMetaMethod::MethodType type)
-{
-    QStringList names;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); i++) {
-        const QMetaMethod method = meta.method(i);
-        if (method.methodType() != type)
-            continue;
-        QString name = QString::fromLatin1(method.name());
-        if (type == QMetaMethod::Signal)
-            name += '(' + QString::fromLatin1(method.parameterNames().join(',')) + ')';
-        names << name;
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -207,7 +170,7 @@ void LightingTest::foundDevices()
     DaliEventHandler handler;
     QSignalSpy numSpy(&handler, &DaliEventHandler::daliFoundDevicesNumChanged);
     QSignalSpy flagSpy(&handler, &DaliEventHandler::daliFoundDevicesOldFwChanged);
-    sim_set_buffer(m_standIn.sim(), SV_DALI_FOUND_DEVICES, bytes(stored), 0);
+    sim_set_buffer(m_standIn.sim(), SV_DALI_FOUND_DEVICES, bytesOf(stored), 0);
     sim_journal_clear(m_standIn.sim());
     handler.refresh(SV_DALI_FOUND_DEVICES);
     handler.refresh(SV_DALI_FOUND_DEVICES);
@@ -252,7 +215,7 @@ void LightingTest::matchAddress()
     QFETCH(QByteArray, stored);
     QFETCH(QVariantList, pair);
     DaliEventHandler handler;
-    sim_set_buffer(m_standIn.sim(), SV_DALI_INIT_MATCH_ADDRESS, bytes(stored), 0);
+    sim_set_buffer(m_standIn.sim(), SV_DALI_INIT_MATCH_ADDRESS, bytesOf(stored), 0);
     handler.refresh(SV_DALI_INIT_MATCH_ADDRESS);
     QCOMPARE(handler.daliInitMatchAddress(), pair);
 }

@@ -2,33 +2,15 @@
 // codes per cabin profile and from single values, the ids that compose them,
 // the SoC id and build time texts, the install guards, entry-only codes, and
 // service codes kept out of every output.
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 #include <clocale>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "serviceeventhandler.h"
-
-namespace {
-
-// Applies a cabin profile's own lines (not the shared ones it includes).
-void applyProfile(Sim *sim, const QString &name)
-{
-    QFile file(QStringLiteral(CABINS_DIR "/%1.profile").arg(name));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith("include "))
-            continue;
-        std::string answer;
-        QVERIFY2(sim_control(sim, line.toStdString(), &answer), answer.c_str());
-    }
-}
-
-}  // namespace
 
 class ServiceCodesTest : public QObject
 {
@@ -56,7 +38,7 @@ private slots:
 
 private:
     ServiceEventHandler &h() { return ServiceEventHandler::instance(); }
-    QString run(const QString &script);
+    QString run(const QString &script) { return runScript(m_engine, h(), script); }
 
     StandIn m_standIn;
     QQmlEngine m_engine;
@@ -65,14 +47,6 @@ private:
 void ServiceCodesTest::initTestCase()
 {
     h().setEngine(&m_engine);
-}
-
-QString ServiceCodesTest::run(const QString &script)
-{
-    m_engine.globalObject().setProperty(QStringLiteral("h"), m_engine.newQObject(&h()));
-    return m_engine
-        .evaluate(QStringLiteral("(function() { try { %1; return '' } catch (e) { return e.message } })()").arg(script))
-        .toString();
 }
 
 void ServiceCodesTest::metaObjectOrder()
@@ -127,7 +101,7 @@ void ServiceCodesTest::codesPerProfile()
     QFETCH(QString, aCode);
     QFETCH(QString, vCode);
     QFETCH(bool, t73);
-    applyProfile(m_standIn.sim(), profile);
+    applyProfile(m_standIn.sim(), CABINS_DIR, profile);
     h().refresh(0);
     QCOMPARE(h().aCode(), aCode);
     QCOMPARE(h().vCode(), vCode);
@@ -181,7 +155,7 @@ void ServiceCodesTest::displayKindDigitAndT73()
 // once, and the rest of the pass is still read.
 void ServiceCodesTest::failedPillReadKeepsCode()
 {
-    applyProfile(m_standIn.sim(), "t73");
+    applyProfile(m_standIn.sim(), CABINS_DIR, "t73");
     h().refresh(0);
     const QString before = h().aCode();
     sim_set_int(m_standIn.sim(), SV_PILL_AIRCON_AVAILABLE, 0, 0);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "areatest.h"
 #include "clockfields.h"
 #include "coretest.h"
 #include "datetimeeventhandler.h"
@@ -52,16 +53,6 @@ QStringList signalTexts(const QVector<ClockEmission> &emissions)
     for (const ClockEmission &emission : emissions)
         texts << QStringLiteral("%1 %2").arg(NAMES[int(emission.signal)]).arg(emission.value);
     return texts;
-}
-
-QStringList names(const QMetaObject &meta, QMetaMethod::MethodType type)
-{
-    QStringList found;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); i++) {
-        if (meta.method(i).methodType() == type)
-            found << QString::fromLatin1(meta.method(i).methodSignature());
-    }
-    return found;
 }
 
 }  // namespace
@@ -314,7 +305,7 @@ void SettingsClockTest::refreshEmitsAllForZeroOnly()
     DateTimeEventHandler &handler = DateTimeEventHandler::instance();
     const QMetaObject &meta = DateTimeEventHandler::staticMetaObject;
     std::map<QString, std::unique_ptr<QSignalSpy>> spies;
-    for (const QString &signal : names(meta, QMetaMethod::Signal))
+    for (const QString &signal : methodSignatures(meta, QMetaMethod::Signal))
         spies[signal.section('(', 0, 0)] = std::make_unique<QSignalSpy>(&handler, meta.method(meta.indexOfSignal(
                                                                                    qPrintable(signal))));
     handler.refresh(0);
@@ -390,12 +381,12 @@ void SettingsClockTest::metaObjectOrder()
         properties << QString::fromLatin1(meta.property(i).name());
     QCOMPARE(properties, (QStringList{"day", "month", "year", "hour", "hour12", "minute", "second", "dowFirstDay",
                                       "epochSecs", "regions", "timezone", "ntp", "dateFormat12Hour"}));
-    QCOMPARE(names(meta, QMetaMethod::Signal),
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Signal),
              (QStringList{"dayChanged(int)", "monthChanged(int)", "yearChanged(int)", "hourChanged(int)",
                           "hour12Changed(int)", "minuteChanged(int)", "secondChanged(int)",
                           "timezoneChanged(QString)", "dowFirstDayChanged(int)", "ntpChanged(bool)",
                           "dateFormat12HourChanged(bool)", "epochSecsChanged(qlonglong)"}));
-    QCOMPARE(names(meta, QMetaMethod::Method), (QStringList{"getTimezonesForRegion(QString)"}));
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Method), (QStringList{"getTimezonesForRegion(QString)"}));
     QVERIFY(!meta.property(meta.indexOfProperty("hour12")).isWritable());
     QVERIFY(meta.property(meta.indexOfProperty("regions")).isConstant());
 }

@@ -2,13 +2,13 @@
 // elapsed time, equipment flags per cabin profile, flags signalled on change,
 // the error block with its texts and answers, and the display's own
 // no-communication error while centrald cannot be reached.
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "tanningeventhandler.h"
 
@@ -24,31 +24,6 @@ QtObject {
     }
 }
 )";
-
-// Applies a cabin profile's own lines (not the shared ones it includes).
-void applyProfile(Sim *sim, const QString &name)
-{
-    QFile file(QStringLiteral(CABINS_DIR "/%1.profile").arg(name));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith("include "))
-            continue;
-        std::string answer;
-        QVERIFY2(sim_control(sim, line.toStdString(), &answer), answer.c_str());
-    }
-}
-
-QStringList methodNames(const QMetaObject &meta, bool signalsOnly)
-{
-    QStringList names;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); i++) {
-        const QMetaMethod method = meta.method(i);
-        if ((method.methodType() == QMetaMethod::Signal) == signalsOnly)
-            names << QString::fromLatin1(method.methodSignature());
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -81,7 +56,7 @@ private slots:
 
 private:
     TanningEventHandler &h() { return TanningEventHandler::instance(); }
-    QString run(const QString &script);
+    QString run(const QString &script) { return runScript(m_engine, h(), script); }
 
     StandIn m_standIn;
     QQmlEngine m_engine;
@@ -90,14 +65,6 @@ private:
 void TanningSessionTest::initTestCase()
 {
     h().setEngine(&m_engine);
-}
-
-QString TanningSessionTest::run(const QString &script)
-{
-    m_engine.globalObject().setProperty(QStringLiteral("h"), m_engine.newQObject(&h()));
-    return m_engine
-        .evaluate(QStringLiteral("(function() { try { %1; return '' } catch (e) { return e.message } })()").arg(script))
-        .toString();
 }
 
 void TanningSessionTest::metaObjectOrder()
@@ -116,7 +83,7 @@ void TanningSessionTest::metaObjectOrder()
                           "sensorHSIValidate", "sensorDemoMode", "sensorCheckStatusResult", "sensorCheckTs",
                           "sensorCheckTsThreshold", "sensorShowRGB", "sensorDebugR", "sensorDebugG", "sensorDebugB",
                           "sensorDebugTs", "sensorDebugSerial", "sensorDebugCount"}));
-    QCOMPARE(methodNames(meta, true),
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Signal),
              QStringList({"tanningChanged(bool)", "prePostTanningChanged(bool)", "postTanningChanged(bool)",
                           "maxTanningTimeChanged(uint)", "sensorTanningTimeChanged(uint)", "tubeUvLevelChanged(uint)",
                           "ftUvLevelChanged(uint)", "errorChanged(bool)", "errorTypeChanged(QString)",
@@ -129,7 +96,7 @@ void TanningSessionTest::metaObjectOrder()
                           "sensorDebugCountChanged(uint)", "sensorRequestChanged(bool)", "sensorStatusChanged(uint)",
                           "sensorCheckStatusResultChanged(bool)", "sensorCheckTsChanged(qlonglong)",
                           "sensorMeasureRemainingChanged(uint)", "sensorMeasureResultPopupOpenChanged(bool)"}));
-    QCOMPARE(methodNames(meta, false),
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Slot) + methodSignatures(meta, QMetaMethod::Method),
              QStringList({"startTanning()", "stopTanning()", "refresh(uint32_t)", "sensorCheckStatus()",
                           "sensorCalibrate()", "sensorResetMeasurement()"}));
     const int elapsedMin = meta.indexOfSignal("elapsedMinChanged(uint)");
@@ -271,7 +238,7 @@ void TanningSessionTest::equipmentFlagsPerProfile()
     QFETCH(bool, sensorAvailable);
     QFETCH(bool, t73multi);
     QFETCH(bool, t73red);
-    applyProfile(m_standIn.sim(), profile);
+    applyProfile(m_standIn.sim(), CABINS_DIR, profile);
     h().refresh(0);
     QCOMPARE(h().sensorAvailable(), sensorAvailable);
     QCOMPARE(h().t73multi(), t73multi);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "preselectioneventhandler.h"
 #include "sunshineeventhandler.h"
@@ -32,16 +33,6 @@ QStringList propertiesOf(const QMetaObject &meta, const QObject &object)
             properties << name + (property.isWritable() ? "=" : "");
     }
     return properties;
-}
-
-QStringList methodsOf(const QMetaObject &meta, QMetaMethod::MethodType type)
-{
-    QStringList methods;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); i++) {
-        if (meta.method(i).methodType() == type)
-            methods << QString::fromLatin1(meta.method(i).methodSignature());
-    }
-    return methods;
 }
 
 QStringList notifiesOf(const QMetaObject &meta)
@@ -160,9 +151,9 @@ void UvHandlerTest::metaObjects()
     const QMetaObject &meta = *handler->metaObject();
     QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
     QCOMPARE(propertiesOf(meta, *handler), properties);
-    QCOMPARE(methodsOf(meta, QMetaMethod::Signal), signalNames);
-    QCOMPARE(methodsOf(meta, QMetaMethod::Method), invokables);
-    QCOMPARE(methodsOf(meta, QMetaMethod::Slot), QStringList());
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Signal), signalNames);
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Method), invokables);
+    QCOMPARE(methodSignatures(meta, QMetaMethod::Slot), QStringList());
     for (const QString &notify : notifiesOf(meta))
         QCOMPARE(notify.section("->", 1), notify.section("->", 0, 0) + "Changed");
 }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "videomedia.h"
 #include "videomenueventhandler.h"
@@ -53,11 +54,6 @@ QStringList methodsOf(const QObject &object, QMetaMethod::MethodType type)
         methods << QString::fromLatin1(method.name()) + '(' + parameters.join(", ") + ')';
     }
     return methods;
-}
-
-std::vector<uint8_t> bytes(const QByteArray &data)
-{
-    return std::vector<uint8_t>(data.begin(), data.end());
 }
 
 }  // namespace
@@ -147,7 +143,7 @@ void VideoHandlerTest::nameList()
     QFETCH(QByteArray, buffer);
     QFETCH(QStringList, names);
     VideoMenuEventHandler &handler = VideoMenuEventHandler::instance();
-    QVERIFY(sim_set_buffer(m_standIn.sim(), SV_VIDEO_USB_FILE_LIST, bytes(buffer), 0));
+    QVERIFY(sim_set_buffer(m_standIn.sim(), SV_VIDEO_USB_FILE_LIST, bytesOf(buffer), 0));
     handler.refresh(SV_VIDEO_USB_FILE_LIST);
     QCOMPARE(handler.usbFileList(), names);
 }
@@ -193,9 +189,9 @@ void VideoHandlerTest::listSignals()
     const int index = handler.metaObject()->indexOfSignal(signal + "(QStringList)");
     QSignalSpy spy(&handler, handler.metaObject()->method(index));
     OutputCapture capture(STDOUT_FILENO);
-    QVERIFY(sim_set_buffer(m_standIn.sim(), uint16_t(id), bytes("vyr_intro.mp4:clip.mp4"), 0));
+    QVERIFY(sim_set_buffer(m_standIn.sim(), uint16_t(id), bytesOf("vyr_intro.mp4:clip.mp4"), 0));
     handler.refresh(id);
-    QVERIFY(sim_set_buffer(m_standIn.sim(), uint16_t(id), bytes(second), 0));
+    QVERIFY(sim_set_buffer(m_standIn.sim(), uint16_t(id), bytesOf(second), 0));
     handler.refresh(id);
     QCOMPARE(spy.count(), signalCount);
     QCOMPARE(spy.last().at(0).toStringList(), handler.property(signal.chopped(7)).toStringList());
@@ -221,7 +217,7 @@ void VideoHandlerTest::failedListEmptiesIt()
     QFETCH(uint, id);
     QFETCH(QByteArray, property);
     QFETCH(QString, line);
-    QVERIFY(sim_set_buffer(m_standIn.sim(), uint16_t(id), bytes("a.mp4:b.mp4"), 0));
+    QVERIFY(sim_set_buffer(m_standIn.sim(), uint16_t(id), bytesOf("a.mp4:b.mp4"), 0));
     VideoMenuEventHandler handler;
     QCOMPARE(handler.property(property).toStringList(), (QStringList{"a.mp4", "b.mp4"}));
     const int signal = handler.metaObject()->indexOfSignal(property + "Changed(QStringList)");
