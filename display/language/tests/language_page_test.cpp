@@ -38,6 +38,7 @@ Window {
 struct Write {
     uint16_t id;
     std::string value;
+    uint32_t origin;
 };
 
 }  // namespace
@@ -108,11 +109,8 @@ std::vector<Write> LanguagePageTest::languageWrites() const
 {
     std::vector<Write> writes;
     for (const SimRequest &request : m_standIn.requests(IPC_CMD_SET_INT)) {
-        if (request.id < SV_LANGUAGE || request.id > SV_VIDEO_LANGUAGE)
-            continue;
-        if (request.origin != 1)
-            qFatal("stateval %u written with origin %u", request.id, request.origin);
-        writes.push_back({request.id, request.value});
+        if (request.id >= SV_LANGUAGE && request.id <= SV_VIDEO_LANGUAGE)
+            writes.push_back({request.id, request.value, request.origin});
     }
     return writes;
 }
@@ -201,6 +199,7 @@ void LanguagePageTest::choiceWritesItsLanguages()
     for (int i = 0; i < ids.size(); i++) {
         QCOMPARE(int(writes[i].id), ids[i]);
         QCOMPARE(QString::fromStdString(writes[i].value), QString::number(index));
+        QCOMPARE(writes[i].origin, 1u);
     }
     QTRY_COMPARE(LanguageMenuEventHandler::instance().language(), after[0]);
     QTRY_COMPARE(AudioEventHandler::instance().voiceLang(), after[1]);
@@ -235,8 +234,10 @@ void LanguagePageTest::mixedLanguagesShowNoCommonChoice()
     QQuickItem *deutsch = entry(QStringLiteral("Deutsch"));
     tap(deutsch);
     QTRY_COMPARE(int(languageWrites().size()), 3);
-    for (const Write &write : languageWrites())
+    for (const Write &write : languageWrites()) {
         QCOMPARE(write.value, std::string("1"));
+        QCOMPARE(write.origin, 1u);
+    }
     QTRY_COMPARE(currentIndex("allLanguageComboBox"), 1);
     QTRY_COMPARE(text("caption"), QStringLiteral("Spracheinstellung"));
 }
