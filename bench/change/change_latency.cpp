@@ -50,6 +50,9 @@ public:
     explicit BindingWatch(QObject *root) : m_seen(root, QStringLiteral("seen"))
     {
         m_seen.connectNotifySignal(this, SLOT(changed()));
+        m_timeLimit.setSingleShot(true);
+        m_timeLimit.setInterval(TIME_LIMIT_MS);
+        connect(&m_timeLimit, &QTimer::timeout, this, [this] { m_loop.exit(1); });
     }
 
     // Seconds from the change of the caption colour in sim to the binding
@@ -57,30 +60,29 @@ public:
     double change(Sim *sim, uint32_t packed)
     {
         m_awaited = QColor(QRgb(packed));
-        QEventLoop loop;
-        m_loop = &loop;
-        QTimer::singleShot(TIME_LIMIT_MS, &loop, [&loop] { loop.exit(1); });
+        m_timeLimit.start();
         const double start = bench_now();
         const int ok = sim_set_int(sim, SV_COLOR_CAPTION, packed);
-        const int late = loop.exec();
-        m_loop = nullptr;
-        return ok && !late ? m_seenAt - start : 0;
+        const int late = ok ? m_loop.exec() : 1;
+        m_timeLimit.stop();
+        return late ? 0 : m_seenAt - start;
     }
 
 private slots:
     void changed()
     {
         const double now = bench_now();
-        if (m_loop && m_seen.read().value<QColor>() == m_awaited) {
+        if (m_loop.isRunning() && m_seen.read().value<QColor>() == m_awaited) {
             m_seenAt = now;
-            m_loop->quit();
+            m_loop.quit();
         }
     }
 
 private:
     QQmlProperty m_seen;
     QColor m_awaited;
-    QEventLoop *m_loop = nullptr;
+    QEventLoop m_loop;
+    QTimer m_timeLimit;
     double m_seenAt = 0;
 };
 
