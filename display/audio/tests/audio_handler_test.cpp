@@ -355,9 +355,7 @@ void AudioHandlerTest::metaObjectOrder()
 {
     const QMetaObject &meta = AudioEventHandler::staticMetaObject;
     QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
-    QStringList properties;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++)
-        properties << QString::fromLatin1(meta.property(i).name());
+    const QStringList properties = propertyNames(meta);
     const QStringList values = {
         "playing",         "volume",          "voiceControlEnabled", "source",           "trackName",
         "bluetoothSelectable", "mp3Selectable", "studioSelectable",  "voiceSelectable",  "channelCount",
@@ -403,10 +401,7 @@ void AudioHandlerTest::metaObjectOrder()
         QVERIFY2(!meta.property(meta.indexOfProperty(readOnly)).isWritable(), readOnly);
 
     const QMetaObject &bluetooth = BluetoothEventHandler::staticMetaObject;
-    QStringList bluetoothProperties;
-    for (int i = bluetooth.propertyOffset(); i < bluetooth.propertyCount(); i++)
-        bluetoothProperties << QString::fromLatin1(bluetooth.property(i).name());
-    QCOMPARE(bluetoothProperties, (QStringList{"txPower", "advertisementName", "peerPath"}));
+    QCOMPARE(propertyNames(bluetooth), (QStringList{"txPower", "advertisementName", "peerPath"}));
     QCOMPARE(memberNames(bluetooth, QMetaMethod::Signal),
              (QStringList{"txPowerChanged", "advertisementNameChanged", "peerPathChanged"}));
     QCOMPARE(memberNames(bluetooth, QMetaMethod::Method), QStringList{"disconnect"});

@@ -1,5 +1,5 @@
 // What the area handler tests share besides coretest.h: a handler's own
-// methods as its meta-object lists them, a script run against a handler, a
+// properties and methods as its meta-object lists them, a script run against a handler, a
 // cabin profile applied to the stand-in, bytes for the stand-in's buffers,
 // and a handler following the stand-in's change notifications.
 #pragma once
@@ -16,6 +16,15 @@
 
 #include "abstracteventhandler.h"
 #include "sim.h"
+
+// The class's own properties in declaration order.
+inline QStringList propertyNames(const QMetaObject &meta)
+{
+    QStringList names;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++)
+        names << QString::fromLatin1(meta.property(i).name());
+    return names;
+}
 
 // The class's own methods of one type in declaration order, by name;
 // signals with their parameter names, "name(a,b)".

@@ -107,10 +107,7 @@ void LightingTest::metaObjectOrder()
     QFETCH(QStringList, signalOrder);
     QFETCH(QStringList, invokables);
     QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
-    QStringList names;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); i++)
-        names << QString::fromLatin1(meta->property(i).name());
-    QCOMPARE(names, properties);
+    QCOMPARE(propertyNames(*meta), properties);
     QCOMPARE(methodNames(*meta, QMetaMethod::Signal), signalOrder);
     QCOMPARE(methodNames(*meta, QMetaMethod::Method) + methodNames(*meta, QMetaMethod::Slot), invokables);
 }

@@ -376,10 +376,7 @@ void SettingsClockTest::metaObjectOrder()
 {
     const QMetaObject &meta = DateTimeEventHandler::staticMetaObject;
     QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
-    QStringList properties;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++)
-        properties << QString::fromLatin1(meta.property(i).name());
-    QCOMPARE(properties, (QStringList{"day", "month", "year", "hour", "hour12", "minute", "second", "dowFirstDay",
+    QCOMPARE(propertyNames(meta), (QStringList{"day", "month", "year", "hour", "hour12", "minute", "second", "dowFirstDay",
                                       "epochSecs", "regions", "timezone", "ntp", "dateFormat12Hour"}));
     QCOMPARE(methodSignatures(meta, QMetaMethod::Signal),
              (QStringList{"dayChanged(int)", "monthChanged(int)", "yearChanged(int)", "hourChanged(int)",

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "mqtteventhandler.h"
 #include "wlanmenueventhandler.h"
@@ -273,10 +274,7 @@ void SettingsNetworkTest::mqttPasswordGoesOnlyToCentrald()
 void SettingsNetworkTest::metaObjectOrder()
 {
     const QMetaObject &meta = WlanMenuEventHandler::staticMetaObject;
-    QStringList properties;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++)
-        properties << QString::fromLatin1(meta.property(i).name());
-    QCOMPARE(properties, (QStringList{"wlanNames", "wlanSignals", "wifiConnectionState", "ethConnectionState",
+    QCOMPARE(propertyNames(meta), (QStringList{"wlanNames", "wlanSignals", "wifiConnectionState", "ethConnectionState",
                                       "wlanPassword", "wlanEssid", "wlanSecurity", "ethEnabled", "available",
                                       "WIFI_FLAG", "ETHERNET_FLAG", "BLUETOOTH_FLAG"}));
     QStringList methods;

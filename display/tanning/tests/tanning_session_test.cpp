@@ -71,10 +71,7 @@ void TanningSessionTest::metaObjectOrder()
 {
     const QMetaObject &meta = TanningEventHandler::staticMetaObject;
     QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
-    QStringList properties;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++)
-        properties << QString::fromLatin1(meta.property(i).name());
-    QCOMPARE(properties,
+    QCOMPARE(propertyNames(meta),
              QStringList({"tanning", "prePostTanning", "postTanning", "errorFeedback", "error", "errorType",
                           "errorUser", "errorCaption", "errorMessage", "maxTanningTime", "sensorTanningTime",
                           "tubeUvLevel", "ftUvLevel", "elapsedMin", "elapsedSec", "STATUS_NOMEASURE",
