@@ -5,6 +5,8 @@
 #include <QThread>
 #include <cstdio>
 
+#include "boundedbuffer.h"
+
 namespace {
 
 // Writes made while a WritesOutsideScript lives; GUI thread only.
@@ -215,18 +217,13 @@ bool AbstractEventHandler::read(uint16_t id, QString *value)
 
 bool AbstractEventHandler::read(uint16_t id, QByteArray *value)
 {
-    uint64_t length = 0;
-    if (client_get_buffer(id, nullptr, &length) != 1)
+    quint64 length = 0;
+    // A length beyond the largest buffer the display reads is refused, not allocated.
+    if (!readBufferLength(id, &length) || length > BUFFER_MAX_BYTES)
         return false;
     if (length == 0) {
         value->clear();
         return true;
     }
-    QByteArray data(static_cast<int>(length), '\0');
-    uint64_t capacity = length;
-    if (client_get_buffer(id, data.data(), &capacity) != 1)
-        return false;
-    data.truncate(static_cast<int>(capacity));
-    *value = data;
-    return true;
+    return readBufferBytes(id, length, value);
 }

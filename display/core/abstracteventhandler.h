@@ -100,7 +100,8 @@ public:
     const Table &table() const { return m_table; }
 
     // Readers, one per stateval type; false when the read failed. Texts are
-    // 200-byte UTF-8 strings, buffers are sized by a first read.
+    // 200-byte UTF-8 strings, buffers are sized by a first read (a length
+    // above BUFFER_MAX_BYTES is refused as a failed read).
     static bool read(uint16_t id, bool *value);
     static bool read(uint16_t id, uint32_t *value);
     static bool read(uint16_t id, int32_t *value);

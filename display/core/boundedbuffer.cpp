@@ -2,19 +2,47 @@
 
 #include "client.h"
 
+bool readBufferLength(uint16_t id, quint64 *length)
+{
+    uint64_t announced = 0;
+    if (client_get_buffer(id, nullptr, &announced) != 1)
+        return false;
+    *length = announced;
+    return true;
+}
+
+bool readBufferBytes(uint16_t id, quint64 bytes, QByteArray *received)
+{
+    QByteArray data(static_cast<int>(qMin(bytes, BUFFER_MAX_BYTES)), '\0');
+    uint64_t capacity = static_cast<uint64_t>(data.size());
+    if (client_get_buffer(id, data.data(), &capacity) != 1)
+        return false;
+    data.truncate(static_cast<int>(capacity));
+    *received = data;
+    return true;
+}
+
 BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received)
 {
     received->clear();
-    uint64_t length = 0;
-    if (client_get_buffer(id, nullptr, &length) != 1)
+    quint64 length = 0;
+    if (!readBufferLength(id, &length))
         return BufferRead::LengthFailed;
     if (length == 0)
         return BufferRead::Empty;
-    QByteArray data(static_cast<int>(qMin<quint64>(length, maxBytes)), '\0');
-    uint64_t capacity = static_cast<uint64_t>(data.size());
-    if (client_get_buffer(id, data.data(), &capacity) != 1)
+    if (!readBufferBytes(id, qMin(length, maxBytes), received))
         return BufferRead::BufferFailed;
-    data.truncate(static_cast<int>(capacity));
-    *received = data;
     return BufferRead::Read;
+}
+
+bool readBufferUpTo(uint16_t id, int capacity, QByteArray *received)
+{
+    received->clear();
+    QByteArray data(capacity, '\0');
+    uint64_t length = static_cast<uint64_t>(capacity);
+    if (client_get_buffer(id, data.data(), &length) != 1)
+        return false;
+    data.truncate(static_cast<int>(qMin(length, static_cast<uint64_t>(capacity))));
+    *received = data;
+    return true;
 }
