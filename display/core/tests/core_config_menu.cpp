@@ -441,6 +441,9 @@ void ConfigMenuTest::menuSignals()
 void ConfigMenuTest::revertWithoutArgument()
 {
     ConfigMenuEventHandler handler(configuration(APPLICATION_INNEN));
+    // Only writes made after an accepted code are pending service settings.
+    sim_add_auth_code(m_standIn.sim(), "4711", 2);
+    QCOMPARE(handler.authenticate(QStringLiteral("4711")), 2);
     // A pending write that a revert would undo stays pending after ask-save.
     handler.setMainPanelActive(6);
     handler.refresh(SV_MAIN_PANEL_ACTIVE);
@@ -458,6 +461,7 @@ void ConfigMenuTest::revertWithoutArgument()
     QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_REVERT), 1);
     handler.refresh(SV_MAIN_PANEL_ACTIVE);
     QCOMPARE(handler.mainPanelActive(), 0u);
+    handler.logout();
 }
 
 void ConfigMenuTest::noRootObject()
