@@ -78,11 +78,9 @@ void AudioEventHandler::refresh(uint32_t stateval_id)
 // One read into room for eight records; only whole records count.
 bool AudioEventHandler::readWebradioList(Pass &pass)
 {
-    QByteArray received(static_cast<int>(WEBRADIO_BUFFER_SIZE), '\0');
-    uint64_t capacity = WEBRADIO_BUFFER_SIZE;
-    if (client_get_buffer(SV_WEBRADIO_INFO, received.data(), &capacity) != 1)
+    QByteArray received;
+    if (!readBufferUpTo(SV_WEBRADIO_INFO, static_cast<int>(WEBRADIO_BUFFER_SIZE), &received))
         return false;
-    received.truncate(static_cast<int>(capacity));
     stage(pass, &AudioEventHandler::m_webradioList, &AudioEventHandler::webradioListChanged,
           webradioStations(received));
     return true;

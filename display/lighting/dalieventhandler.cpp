@@ -1,22 +1,7 @@
 #include "dalieventhandler.h"
 
+#include "boundedbuffer.h"
 #include "dalibuffers.h"
-
-namespace {
-
-// One read of at most capacity bytes; the transfer drops the rest.
-bool readBuffer(uint16_t id, int capacity, QByteArray *bytes)
-{
-    QByteArray data(capacity, '\0');
-    uint64_t length = static_cast<uint64_t>(capacity);
-    if (client_get_buffer(id, data.data(), &length) != 1)
-        return false;
-    data.truncate(static_cast<int>(qMin(length, static_cast<uint64_t>(capacity))));
-    *bytes = data;
-    return true;
-}
-
-}  // namespace
 
 DaliEventHandler &DaliEventHandler::instance()
 {
@@ -63,7 +48,7 @@ void DaliEventHandler::refresh(uint32_t stateval_id)
 bool DaliEventHandler::readFoundDevices(Pass &pass)
 {
     QByteArray received;
-    if (!readBuffer(SV_DALI_FOUND_DEVICES, DALI_FOUND_DEVICES_CAPACITY, &received))
+    if (!readBufferUpTo(SV_DALI_FOUND_DEVICES, DALI_FOUND_DEVICES_CAPACITY, &received))
         return false;
     // A pass stores all its values before its first signal, so the pages
     // find the flags of the new addresses at the same index.
@@ -78,7 +63,7 @@ bool DaliEventHandler::readFoundDevices(Pass &pass)
 bool DaliEventHandler::readPhysicalAddresses(Pass &pass)
 {
     QByteArray received;
-    if (!readBuffer(SV_DALI_INIT_PHYSICAL_ADDRESSES, DALI_PHYSICAL_ADDRESSES_CAPACITY, &received))
+    if (!readBufferUpTo(SV_DALI_INIT_PHYSICAL_ADDRESSES, DALI_PHYSICAL_ADDRESSES_CAPACITY, &received))
         return false;
     stage(pass, &DaliEventHandler::m_daliInitPhysicalAddresses, &DaliEventHandler::daliInitPhysicalAddressesChanged,
           daliPhysicalAddresses(received));
@@ -88,7 +73,7 @@ bool DaliEventHandler::readPhysicalAddresses(Pass &pass)
 bool DaliEventHandler::readMatchAddress(Pass &pass)
 {
     QByteArray received;
-    if (!readBuffer(SV_DALI_INIT_MATCH_ADDRESS, DALI_MATCH_ADDRESS_SIZE, &received))
+    if (!readBufferUpTo(SV_DALI_INIT_MATCH_ADDRESS, DALI_MATCH_ADDRESS_SIZE, &received))
         return false;
     stage(pass, &DaliEventHandler::m_daliInitMatchAddress, &DaliEventHandler::daliInitMatchAddressChanged,
           daliMatchAddress(received));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "boundedbuffer.h"
 #include "logrecords.h"
 
 namespace {
@@ -75,13 +76,12 @@ bool StatusMenuEventHandler::readLog(Pass &pass, const Log &log)
     QStringList lines;
     if (announced > 0) {
         // The count comes from centrald: the buffer is sized by its bound.
-        QByteArray received(static_cast<int>(logRecordsToRead(announced)) * LOG_RECORD_SIZE, '\0');
-        uint64_t capacity = static_cast<uint64_t>(received.size());
-        if (client_get_buffer(log.messagesId, received.data(), &capacity) != 1) {
+        QByteArray received;
+        if (!readBufferUpTo(log.messagesId, static_cast<int>(logRecordsToRead(announced)) * LOG_RECORD_SIZE,
+                            &received)) {
             fputs(log.messagesFailure, stderr);
             return false;
         }
-        received.truncate(static_cast<int>(capacity));
         lines = logLines(received, announced);
     }
     stage(pass, log.count, log.countChanged, static_cast<uint>(lines.size()));
