@@ -173,11 +173,12 @@ uint32_t standInColour(Sim *sim, uint16_t id)
 class Cabin
 {
 public:
-    explicit Cabin(const Inner &inner)
-        : m_inner(inner), m_dir(makeTempDir()), m_x(1280, 800)
+    // name: the configuration; background: a pixel of its page background.
+    Cabin(const std::string &name, Point background)
+        : m_name(name), m_background(background), m_dir(makeTempDir()), m_x(1280, 800)
     {
         m_socket = m_dir + "/socket";
-        const std::string cabin = std::string(SHELL_CABINS_DIR "/") + inner.name + ".conf";
+        const std::string cabin = std::string(SHELL_CABINS_DIR "/") + name + ".conf";
         m_sim = sim_start(m_socket.c_str(), cabin.c_str());
         std::string answer;
         if (m_sim)
@@ -194,19 +195,21 @@ public:
     Sim *sim() { return m_sim; }
     ChildProcess &child() { return *m_child; }
 
-    // Starts the program and waits until it shows its main page.
-    bool start()
+    // Starts the configuration's program (with the probe: the one that
+    // prints probe lines) and waits until it shows its main page.
+    bool start(bool probe = true)
     {
         if (m_dir.empty() || !m_x.running() || !m_sim)
             return false;
-        const std::string program = std::string(SHELL_PROBES_DIR "/shell_probe_") + m_inner.name;
+        const std::string program = probe ? std::string(SHELL_PROBES_DIR "/shell_probe_") + m_name
+                                          : std::string(SHELL_CONFIGURATIONS_DIR "/") + m_name;
         m_child = std::make_unique<ChildProcess>(
             program,
             std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
                                      "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
                                      "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
             m_dir);
-        if (m_child->pid() <= 0 || !waitFor("main=active", START_TIMEOUT_MS))
+        if (m_child->pid() <= 0 || (probe && !waitFor("main=active", START_TIMEOUT_MS)))
             return false;
         const auto deadline = Clock::now() + std::chrono::milliseconds(START_TIMEOUT_MS);
         while (m_window.empty() && Clock::now() < deadline) {
@@ -217,7 +220,7 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         // The side bars fade in over 250 ms after the first frame.
-        const bool shown = !m_window.empty() && grabShowing(m_dir + "/first.png", m_inner.background,
+        const bool shown = !m_window.empty() && grabShowing(m_dir + "/first.png", m_background,
                                                             standInColour(m_sim, SV_COLOR_BG_GRADIENT_2));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return shown;
@@ -280,7 +283,8 @@ private:
     std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
     void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
 
-    const Inner &m_inner;
+    std::string m_name;
+    Point m_background;
     std::string m_dir;
     XServer m_x;
     std::string m_socket;
@@ -312,9 +316,9 @@ std::string panelWritten(Sim *sim, int count)
     return value;
 }
 
-std::string screenshot(const Inner &inner, const char *moment)
+std::string screenshot(const std::string &name, const char *moment)
 {
-    return std::string(SHELL_SCREENSHOT_DIR "/") + inner.name + "_" + moment + ".png";
+    return std::string(SHELL_SCREENSHOT_DIR "/") + name + "_" + moment + ".png";
 }
 
 class InnerDisplay : public testing::TestWithParam<Inner>
@@ -326,10 +330,10 @@ class InnerDisplay : public testing::TestWithParam<Inner>
 TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
 {
     const Inner &inner = GetParam();
-    Cabin cabin(inner);
+    Cabin cabin(inner.name, inner.background);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
     ASSERT_TRUE(cabin.waitFor(inner.initial)) << cabin.lastProbe();
-    const std::string idle = screenshot(inner, "idle");
+    const std::string idle = screenshot(inner.name, "idle");
     EXPECT_TRUE(cabin.grabShowing(idle, inner.background, standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2)))
         << std::hex << pixel(idle, inner.background);
     EXPECT_TRUE(cabin.waitFor("contrast=0"));
@@ -346,15 +350,15 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
 
     ASSERT_TRUE(cabin.waitFor("contrast=1")) << cabin.lastProbe();
     if (inner.showsTime) {
-        // Elapsed time past its first second.
+        // Elapsed time a few seconds into the session.
         const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
         std::string time;
-        while ((time = probeFields(cabin.lastProbe())["time"]).rfind('E', 0) != 0 || time == "E00:00") {
+        while ((time = probeFields(cabin.lastProbe())["time"]).rfind('E', 0) != 0 || time < "E00:03") {
             ASSERT_LT(Clock::now(), deadline) << cabin.lastProbe();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    const std::string session = screenshot(inner, "session");
+    const std::string session = screenshot(inner.name, "session");
     EXPECT_TRUE(cabin.grabShowing(session, inner.background, standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2_HC)))
         << std::hex << pixel(session, inner.background);
 
@@ -372,13 +376,16 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
 
+    // QML timers follow the scene graph's animation clock, which runs a
+    // little fast under Xvfb: the bounds leave room for that.
     const auto held = Clock::now();
     cabin.press(inner.stop);
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP, 1, STEP_TIMEOUT_MS));
+    EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(800));
     EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
     EXPECT_TRUE(cabin.waitFor("main=active properties=inactive")) << cabin.lastProbe();
     EXPECT_TRUE(cabin.waitFor("main=inactive properties=active")) << cabin.lastProbe();
-    EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(2900));
+    EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(2400));
     cabin.release();
     // The properties menu's place marks this display's service menu open.
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_SET_BOOL, SV_INNER_SERVICE_MENU_ACTIVE, 1, STEP_TIMEOUT_MS));
@@ -391,7 +398,7 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
 TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
 {
     const Inner &inner = GetParam();
-    Cabin cabin(inner);
+    Cabin cabin(inner.name, inner.background);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
     ASSERT_TRUE(cabin.waitFor(inner.initial)) << cabin.lastProbe();
     sim_journal_clear(cabin.sim());
@@ -412,5 +419,40 @@ TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
 
 INSTANTIATE_TEST_SUITE_P(Configurations, InnerDisplay, testing::ValuesIn(INNERS),
                          [](const testing::TestParamInfo<Inner> &info) { return std::string(info.param.name); });
+
+struct Outer {
+    const char *name;
+};
+
+class OuterDisplay : public testing::TestWithParam<Outer>
+{
+};
+
+// The outer main pages keep their normal colours during a session.
+TEST_P(OuterDisplay, KeepsItsColoursDuringASession)
+{
+    const Outer &outer = GetParam();
+    const Point background = {210, 797};
+    Cabin cabin(outer.name, background);
+    ASSERT_TRUE(cabin.start(false)) << cabin.child().standardError();
+    const uint32_t normal = standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2);
+    EXPECT_TRUE(cabin.grabShowing(screenshot(outer.name, "idle"), background, normal));
+
+    // The display has seen the session once it has read the tanning state
+    // after the start.
+    sim_journal_clear(cabin.sim());
+    std::string answer;
+    ASSERT_TRUE(sim_control(cabin.sim(), "session start", &answer)) << answer;
+    ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_BOOL, SV_TANNING, 1, STEP_TIMEOUT_MS));
+    bool tanning = false;
+    ASSERT_TRUE(sim_get_bool(cabin.sim(), SV_TANNING, &tanning) && tanning);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string session = screenshot(outer.name, "session");
+    EXPECT_TRUE(cabin.grabShowing(session, background, normal)) << std::hex << pixel(session, background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
+                         testing::Values(Outer{"outerscreen"}, Outer{"t73outerscreen"}, Outer{"t73redouterscreen"}),
+                         [](const testing::TestParamInfo<Outer> &info) { return std::string(info.param.name); });
 
 }  // namespace
