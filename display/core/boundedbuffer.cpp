@@ -17,7 +17,8 @@ bool readBufferBytes(uint16_t id, quint64 bytes, QByteArray *received)
     uint64_t capacity = static_cast<uint64_t>(data.size());
     if (client_get_buffer(id, data.data(), &capacity) != 1)
         return false;
-    data.truncate(static_cast<int>(capacity));
+    // Room 0 leaves the client telling the whole length: keep only the room.
+    data.truncate(static_cast<int>(qMin(capacity, static_cast<uint64_t>(data.size()))));
     *received = data;
     return true;
 }
@@ -38,11 +39,5 @@ BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received
 bool readBufferUpTo(uint16_t id, int capacity, QByteArray *received)
 {
     received->clear();
-    QByteArray data(capacity, '\0');
-    uint64_t length = static_cast<uint64_t>(capacity);
-    if (client_get_buffer(id, data.data(), &length) != 1)
-        return false;
-    data.truncate(static_cast<int>(qMin(length, static_cast<uint64_t>(capacity))));
-    *received = data;
-    return true;
+    return readBufferBytes(id, static_cast<quint64>(qMax(capacity, 0)), received);
 }

@@ -18,7 +18,8 @@ enum class BufferRead { Empty, Read, LengthFailed, BufferFailed };
 // empty.
 BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received);
 
-// One read of at most capacity bytes, the rest dropped; false when it failed.
+// One read of at most capacity bytes (and BUFFER_MAX_BYTES), the rest
+// dropped; false when it failed, received then empty.
 bool readBufferUpTo(uint16_t id, int capacity, QByteArray *received);
 
 // The length centrald announces for the buffer; false when the request failed.

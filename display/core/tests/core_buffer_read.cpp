@@ -40,7 +40,8 @@ private slots:
     void init();
     void announcedLength_data();
     void announcedLength();
-    void boundedReadNeverAboveTheCap();
+    void readersNeverAboveTheCap_data();
+    void readersNeverAboveTheCap();
 
 private:
     StandIn m_standIn;
@@ -87,13 +88,24 @@ void BufferReadTest::announcedLength()
     QCOMPARE(m_standIn.requests(IPC_CMD_GET_BUFFER, SV_PLAYLIST_MUSIC).size(), requests);
 }
 
-void BufferReadTest::boundedReadNeverAboveTheCap()
+void BufferReadTest::readersNeverAboveTheCap_data()
 {
+    QTest::addColumn<bool>("bounded");
+    QTest::newRow("bounded read") << true;
+    QTest::newRow("read into room") << false;
+}
+
+void BufferReadTest::readersNeverAboveTheCap()
+{
+    QFETCH(bool, bounded);
     // Even a caller's bound above the cap gives at most the cap.
     sim_set_buffer(m_standIn.sim(), SV_PLAYLIST_MUSIC, filled(BUFFER_MAX_BYTES + 5), 0);
     QByteArray received;
-    QCOMPARE(int(readBoundedBuffer(SV_PLAYLIST_MUSIC, std::numeric_limits<quint64>::max(), &received)),
-             int(BufferRead::Read));
+    if (bounded)
+        QCOMPARE(int(readBoundedBuffer(SV_PLAYLIST_MUSIC, std::numeric_limits<quint64>::max(), &received)),
+                 int(BufferRead::Read));
+    else
+        QVERIFY(readBufferUpTo(SV_PLAYLIST_MUSIC, std::numeric_limits<int>::max(), &received));
     QCOMPARE(quint64(received.size()), BUFFER_MAX_BYTES);
 }
 
