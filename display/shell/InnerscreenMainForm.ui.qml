@@ -35,16 +35,22 @@ SlidingPage {
             height: 198
             captionText: qsTr("Sunshine")
         }
-        button1.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/sun_innen_hor_white.svg" }
+        button1.imageComponent: SunshineImageAnimation {
+            imageUrl: "qrc:/icons/innen_hor/sun_1_innen_hor_white.svg"
+            animatedImageUrl: "qrc:/icons/innen_hor/sun_2_innen_hor_white.svg"
+        }
         button2 { isVisible: true; height: 198; captionText: qsTr("Lüftung") }
-        button2.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg" }
+        button2.imageComponent: AirImageAnimation { imageUrl: "qrc:/icons/innen_hor/air_innen_hor_white.svg" }
         button3 {
             isVisible: form.comfortOffered
             isEnabled: form.comfortOffered
             height: 198
             captionText: qsTr("Komfort")
         }
-        button3.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/komfort_innen_hor.svg" }
+        button3.imageComponent: ComfortImageAnimation {
+            imageUrl: "qrc:/icons/innen_hor/comfort_1_innen_hor_white.svg"
+            animatedImageUrl: "qrc:/icons/innen_hor/comfort_2_innen_hor_white.svg"
+        }
     }
 
     PanelSwitch {
@@ -70,7 +76,10 @@ SlidingPage {
             height: 198
             captionText: qsTr("Musik")
         }
-        button1.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg" }
+        button1.imageComponent: MusicImageAnimation {
+            imageUrl: "qrc:/icons/innen_hor/music_1_innen_hor_white.svg"
+            animatedImageUrl: "qrc:/icons/innen_hor/music_2_innen_hor_white.svg"
+        }
         button2 { isVisible: true; height: 198 }
         button2.imageComponent: StartImage {}
         button3 { isVisible: true; height: 198 }

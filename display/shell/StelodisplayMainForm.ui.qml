@@ -33,9 +33,15 @@ SlidingPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         button1 { isVisible: true; height: 202; captionText: qsTr("Sunshine") }
-        button1.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/sun_innen_hor_white.svg" }
+        button1.imageComponent: SunshineImageAnimation {
+            imageUrl: "qrc:/icons/innen_hor/sun_1_innen_hor_white.svg"
+            animatedImageUrl: "qrc:/icons/innen_hor/sun_2_innen_hor_white.svg"
+        }
         button2 { isVisible: true; height: 202; captionText: qsTr("Music") }
-        button2.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg" }
+        button2.imageComponent: MusicImageAnimation {
+            imageUrl: "qrc:/icons/innen_hor/music_1_innen_hor_white.svg"
+            animatedImageUrl: "qrc:/icons/innen_hor/music_2_innen_hor_white.svg"
+        }
         button3 { isVisible: true; height: 202; captionText: qsTr("Air/Aroma") }
         button3.imageComponent: SideBarImage { imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg" }
         button4 { isVisible: true; height: 203 }

@@ -144,6 +144,21 @@ bool matches(const std::map<std::string, std::string> &fields, const std::string
     return true;
 }
 
+// Qt warnings of the child other than the refusal the test provokes.
+std::vector<std::string> unexpectedWarnings(const std::string &standardError)
+{
+    std::vector<std::string> warnings;
+    std::istringstream lines(standardError);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const bool warning = line.rfind("qtmsg warning", 0) == 0 || line.rfind("qtmsg critical", 0) == 0 ||
+                             line.rfind("qtmsg fatal", 0) == 0;
+        if (warning && line.find("Tanning already started") == std::string::npos)
+            warnings.push_back(line);
+    }
+    return warnings;
+}
+
 // The colour of one pixel of a picture, as 0xRRGGBB.
 uint32_t pixel(const std::string &path, Point at)
 {
@@ -391,6 +406,7 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_SET_BOOL, SV_INNER_SERVICE_MENU_ACTIVE, 1, STEP_TIMEOUT_MS));
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 1);
     EXPECT_TRUE(cabin.waitFor("contrast=0")) << cabin.lastProbe();
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
 // Every side-bar button: the panels shown, both bars and the value reported
@@ -415,6 +431,7 @@ TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
         EXPECT_TRUE(cabin.waitFor(inner.fallBack, 12000)) << cabin.lastProbe();
         EXPECT_EQ(panelWritten(cabin.sim(), ++writes), std::to_string(inner.fallBackPanel));
     }
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, InnerDisplay, testing::ValuesIn(INNERS),
@@ -449,6 +466,7 @@ TEST_P(OuterDisplay, KeepsItsColoursDuringASession)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::string session = screenshot(outer.name, "session");
     EXPECT_TRUE(cabin.grabShowing(session, background, normal)) << std::hex << pixel(session, background);
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
