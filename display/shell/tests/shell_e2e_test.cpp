@@ -437,6 +437,68 @@ TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
 INSTANTIATE_TEST_SUITE_P(Configurations, InnerDisplay, testing::ValuesIn(INNERS),
                          [](const testing::TestParamInfo<Inner> &info) { return std::string(info.param.name); });
 
+// A cabin that offers less than its default, and a touch that must follow it.
+struct Variation {
+    const char *title;
+    const char *name;
+    Point background;
+    std::vector<std::string> lines;  // control lines changing the cabin
+    std::vector<uint16_t> reads;     // the int statevals the display re-reads after them
+    Point at;
+    int panelActive;  // the value then written to 386, -1 for none
+};
+
+constexpr uint32_t PANEL_PLUS = 11;
+
+const Variation VARIATIONS[] = {
+    {"ValidSkinMeasurementKeepsSunAway", "t73innerscreen", {210, 797},
+     {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 200"},
+     {SV_SENSOR_STATUS, SV_SENSOR_MEASURE_REMAINING}, {100, 98}, -1},
+    {"WithoutSensorTheSecondButtonIsRavelle", "t73innerscreen", {210, 797}, {"set SV_PILL_SENSOR 0"},
+     {SV_PILL_SENSOR}, {100, 298}, int(PANEL_PLUS)},
+    {"WithoutAudioNoMusicButton", "innerscreen", {180, 597}, {"set SV_PILL_AUDIO_AVAILABLE 0"},
+     {SV_PILL_AUDIO_AVAILABLE}, {939, 99}, -1},
+};
+
+class InnerCabinVariation : public testing::TestWithParam<Variation>
+{
+};
+
+TEST_P(InnerCabinVariation, SideBarFollowsTheCabin)
+{
+    const Variation &variation = GetParam();
+    Cabin cabin(variation.name, variation.background);
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    sim_journal_clear(cabin.sim());
+    for (const std::string &line : variation.lines) {
+        std::string answer;
+        ASSERT_TRUE(sim_control(cabin.sim(), line, &answer)) << line << ": " << answer;
+    }
+    for (uint16_t id : variation.reads)
+        ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_INT, id, 1, STEP_TIMEOUT_MS)) << id;
+    // The values reach the page on the GUI thread after the read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The page's marks and panels; the clock may turn meanwhile.
+    const auto shown = [&cabin]() {
+        auto fields = probeFields(cabin.lastProbe());
+        return fields["panels"] + " " + fields["left"] + " " + fields["right"];
+    };
+    const std::string before = shown();
+    sim_journal_clear(cabin.sim());
+    cabin.click(variation.at);
+    if (variation.panelActive >= 0) {
+        EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(variation.panelActive));
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
+        EXPECT_EQ(shown(), before);
+    }
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabins, InnerCabinVariation, testing::ValuesIn(VARIATIONS),
+                         [](const testing::TestParamInfo<Variation> &info) { return std::string(info.param.title); });
+
 struct Outer {
     const char *name;
 };
