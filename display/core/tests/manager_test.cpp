@@ -78,13 +78,16 @@ void ManagerTest::initTestCase()
 
 void ManagerTest::registry()
 {
-    // The registered handlers keep the full registry's order.
+    // The program's registry holds every handler of the side in order; the
+    // core's own keeps that order for the handlers it has.
     QStringList names;
     for (AbstractEventHandler *handler : manager().handlers())
         names << handler->contextName();
     QStringList expected = registryOrder(Configuration::current().side);
+#ifndef MANAGER_TEST_PROGRAM_REGISTRY
     for (auto it = expected.begin(); it != expected.end();)
         it = names.contains(*it) ? it + 1 : expected.erase(it);
+#endif
     QCOMPARE(names, expected);
     QCOMPARE(manager().handlers()[0], &ConfigMenuEventHandler::instance());
     // Each under its context name, the manager as eventHandlerManager.
@@ -145,13 +148,17 @@ void ManagerTest::lostStandIn()
     const QString text = capture.text();
     const int first = text.indexOf(failedWait);
     const QString sweep = text.mid(first, text.indexOf(failedWait, first + 1) - first);
+    // Every handler's failure lines in order, each once, up to the first
+    // row whose failed read ends its pass.
     int at = 0;
     for (AbstractEventHandler *handler : manager().handlers()) {
         for (const AbstractEventHandler::Row &row : handler->table()) {
             if (!row.failure)
                 continue;
-            at = sweep.indexOf(QString::fromUtf8(row.failure) + '\n', at);
-            QVERIFY2(at >= 0, row.failure);
+            const QString line = QString::fromUtf8(row.failure) + '\n';
+            const int found = sweep.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(handler->contextName() + ": " + row.failure));
+            at = found + line.size();
             if (row.endsPass)
                 break;
         }
