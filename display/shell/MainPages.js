@@ -11,16 +11,16 @@ function stopPanels(panels) {
 }
 
 // Shows the switch's panel of that alias alone; a panel the display does not
-// carry shows nothing. Outer pages stop every clip first and let the chosen
-// panel play its own.
-function showPanel(panelSwitch, name, outer) {
+// carry shows nothing. Outer pages stop every clip first; `play` lets the
+// chosen panel run its own.
+function showPanel(panelSwitch, name, outer, play) {
     panelSwitch.hideAll();
     if (outer)
         panelSwitch.stopAll();
     var panel = panelSwitch[name];
     if (!panel)
         return;
-    if (outer && "playVideo" in panel)
+    if (play)
         panel.playVideo = true;
     panel.visible = true;
 }
@@ -38,9 +38,15 @@ function select(sideBar, button) {
 }
 
 // A button that shows a panel: marked on its bar, the other bar cleared.
-function choose(sideBar, otherBar, button, panelSwitch, name) {
+function choose(sideBar, otherBar, button, panelSwitch, name, outer, play) {
     select(sideBar, button);
     if (otherBar)
         clearSelection(otherBar);
-    showPanel(panelSwitch, name, false);
+    showPanel(panelSwitch, name, outer === true, play === true);
+}
+
+// A valid successful skin measurement keeps the user away from the UV panel.
+function sunLocked(tanningHandler) {
+    return tanningHandler.sensorMeasureRemaining !== 0
+            && tanningHandler.sensorStatus === tanningHandler.STATUS_SUCCESS;
 }

@@ -8,19 +8,15 @@ OuterscreenMainForm {
     signal startRequested()
     signal stopRequested()
 
-    function show(sideBar, otherBar, button, panel) {
-        MainPages.select(sideBar, button);
-        MainPages.clearSelection(otherBar);
-        MainPages.showPanel(panelSwitch, panel, true);
-    }
-
     sideBarLeft.onClicked: {
-        show(sideBarLeft, sideBarRight, button, ["sunshine", "music", "voice"][button]);
+        var panels = ["sunshine", "music", "voice"];
+        MainPages.choose(sideBarLeft, sideBarRight, button, panelSwitch, panels[button], true, true);
         centerVideo.changeSourceLeft(button);
     }
 
     sideBarRight.onClicked: {
-        show(sideBarRight, sideBarLeft, button, ["aircon", "air", "aroma", "aqua"][button]);
+        var panels = ["aircon", "air", "aroma", "aqua"];
+        MainPages.choose(sideBarRight, sideBarLeft, button, panelSwitch, panels[button], true, true);
         centerVideo.changeSourceRight(button);
     }
 
@@ -35,7 +31,7 @@ OuterscreenMainForm {
 
     Component.onCompleted: {
         var tubes = sunshineHandler.daliTubesAvailable;
-        MainPages.showPanel(panelSwitch, tubes ? "sunshine" : "music", true);
+        MainPages.showPanel(panelSwitch, tubes ? "sunshine" : "music", true, true);
         sideBarLeft.state = tubes ? "selected1" : "selected2";
     }
 }

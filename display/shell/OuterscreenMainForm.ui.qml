@@ -33,12 +33,26 @@ SlidingPage {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        button1 { isVisible: true; height: 265; captionText: qsTr("Sun"); isEnabled: sunshineHandler.daliTubesAvailable }
-        button1.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/sun_innen_hor_white.svg" }
+        button1 {
+            isVisible: true
+            height: 265
+            captionText: qsTr("Sun")
+            isEnabled: sunshineHandler.daliTubesAvailable
+        }
+        button1.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/sun_innen_hor_white.svg"
+        }
         button2 { isVisible: true; height: 264; captionText: qsTr("Audio") }
-        button2.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg" }
+        button2.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg"
+        }
         button3 { isVisible: true; height: 265; captionText: qsTr("Voice") }
-        button3.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/voice_innen_hor.svg" }
+        button3.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/voice_innen_hor.svg"
+        }
     }
 
     CenterVideo {
@@ -69,13 +83,25 @@ SlidingPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         button1 { isVisible: true; height: 197; captionText: qsTr("Klima"); isEnabled: form.airconUsable }
-        button1.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/klima_innen_hor.svg" }
+        button1.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/klima_innen_hor.svg"
+        }
         button2 { isVisible: true; height: 198; captionText: qsTr("Lüftung") }
-        button2.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg" }
+        button2.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg"
+        }
         button3 { isVisible: true; height: 198; captionText: qsTr("Aroma"); isEnabled: form.aromaUsable }
-        button3.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/aroma_innen_hor.svg" }
+        button3.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/aroma_innen_hor.svg"
+        }
         button4 { isVisible: true; height: 198; captionText: qsTr("Aqua Cool"); isEnabled: form.aquaUsable }
-        button4.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/komfort_innen_hor.svg" }
+        button4.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/komfort_innen_hor.svg"
+        }
     }
 
     AussenLogo {

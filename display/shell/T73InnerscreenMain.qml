@@ -9,11 +9,6 @@ T73InnerscreenMainForm {
     signal stopRequested()
 
 
-    // A valid successful skin measurement keeps the user away from the UV panel.
-    function sunLocked() {
-        return tanningHandler.sensorMeasureRemaining !== 0 && tanningHandler.sensorStatus === tanningHandler.STATUS_SUCCESS;
-    }
-
     // The left buttons' panels and the values reported for them, top to bottom.
     function leftPanels() {
         var panels = [["sunshine", configMenuHandler.PANEL_SUNSHINE]];
@@ -31,7 +26,7 @@ T73InnerscreenMainForm {
     }
 
     sideBarLeft.onClicked: {
-        if (button === 0 && sunLocked())
+        if (button === 0 && MainPages.sunLocked(tanningHandler))
             return;
         choose(sideBarLeft, sideBarRight, button, leftPanels()[button]);
     }

@@ -46,7 +46,8 @@ SlidingPage {
             captionText: form.multi ? qsTr("Air") : qsTr("Comfort")
         }
         button3.imageComponent: SideBarImage {
-            imageUrl: form.multi ? "qrc:/icons/innen_hor/luft_innen_hor.svg" : "qrc:/icons/innen_hor/komfort_innen_hor.svg"
+            imageUrl: form.multi ? "qrc:/icons/innen_hor/luft_innen_hor.svg"
+                                 : "qrc:/icons/innen_hor/komfort_innen_hor.svg"
         }
         button4 {
             isVisible: form.fourLeft

@@ -12,30 +12,20 @@ T73OuterscreenMainForm {
     readonly property bool selectFirst: multi && (defaultPanel === preselectionHandler.DEFAULT_PANEL_UNSPEC
                                                   || defaultPanel === preselectionHandler.DEFAULT_PANEL_SELECT_LIGHT)
 
-    // A valid successful skin measurement keeps the user away from the UV panel.
-    function sunLocked() {
-        return tanningHandler.sensorMeasureRemaining !== 0 && tanningHandler.sensorStatus === tanningHandler.STATUS_SUCCESS;
-    }
-
     function lightProgrammePanel() {
         return tanningHandler.sensorAvailable ? "select" : "ravelle";
     }
 
-    function show(sideBar, otherBar, button, panel) {
-        MainPages.select(sideBar, button);
-        MainPages.clearSelection(otherBar);
-        MainPages.showPanel(panelSwitch, panel, true);
-    }
-
     function clickLeft(button) {
-        if (button === 0 && sunLocked())
+        if (button === 0 && MainPages.sunLocked(tanningHandler))
             return;
         if (button === 0 || (button === 1 && multi)) {
-            show(sideBarLeft, sideBarRight, button, button === 0 ? "sunshine" : lightProgrammePanel());
+            var panel = button === 0 ? "sunshine" : lightProgrammePanel();
+            MainPages.choose(sideBarLeft, sideBarRight, button, panelSwitch, panel, true, false);
             centerVideo.visible = false;
             return;
         }
-        show(sideBarLeft, sideBarRight, button, "air");
+        MainPages.choose(sideBarLeft, sideBarRight, button, panelSwitch, "air", true, true);
         centerVideo.visible = true;
         centerVideo.changeSourceLeft(button);
     }
@@ -43,7 +33,8 @@ T73OuterscreenMainForm {
     sideBarLeft.onClicked: clickLeft(button)
 
     sideBarRight.onClicked: {
-        show(sideBarRight, sideBarLeft, button, ["music", "voice", "aqua"][button]);
+        var panels = ["music", "voice", "aqua"];
+        MainPages.choose(sideBarRight, sideBarLeft, button, panelSwitch, panels[button], true, true);
         centerVideo.visible = true;
         centerVideo.changeSourceRight(button);
     }
@@ -61,9 +52,9 @@ T73OuterscreenMainForm {
 
     Component.onCompleted: {
         if (!multi || defaultPanel === preselectionHandler.DEFAULT_PANEL_SUNSHINE)
-            MainPages.showPanel(panelSwitch, "sunshine", false);
+            MainPages.showPanel(panelSwitch, "sunshine");
         else if (selectFirst)
-            MainPages.showPanel(panelSwitch, lightProgrammePanel(), false);
+            MainPages.showPanel(panelSwitch, lightProgrammePanel());
         sideBarLeft.state = selectFirst ? "selected2" : "selected1";
     }
 }

@@ -30,8 +30,15 @@ SlidingPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         button1 { isVisible: true; height: form.leftHeight; captionText: qsTr("Sun") }
-        button1.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/sun_innen_hor_white.svg" }
-        button2 { isVisible: true; height: form.leftHeight; captionText: !form.multi ? qsTr("Air") : tanningHandler.sensorAvailable ? qsTr("Select") : qsTr("Ravelle") }
+        button1.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/sun_innen_hor_white.svg"
+        }
+        button2 {
+            isVisible: true
+            height: form.leftHeight
+            captionText: !form.multi ? qsTr("Air") : tanningHandler.sensorAvailable ? qsTr("Select") : qsTr("Ravelle")
+        }
         button2.imageComponent: SideBarImage {
             switchHighContrast: false
             imageUrl: !form.multi ? "qrc:/icons/innen_hor/luft_innen_hor.svg"
@@ -39,7 +46,10 @@ SlidingPage {
                     : "qrc:/icons/innen_hor/ravelle_innen_hor.svg"
         }
         button3 { isVisible: form.multi; height: 264; captionText: qsTr("Air") }
-        button3.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg" }
+        button3.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg"
+        }
     }
 
     CenterVideo {
@@ -70,11 +80,20 @@ SlidingPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         button1 { isVisible: true; height: 265; captionText: qsTr("Musik") }
-        button1.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg" }
+        button1.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg"
+        }
         button2 { isVisible: true; height: 264; captionText: qsTr("Voice") }
-        button2.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/voice_innen_hor.svg" }
+        button2.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/voice_innen_hor.svg"
+        }
         button3 { isVisible: true; height: 265; captionText: qsTr("Aqua Cool") }
-        button3.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/komfort_innen_hor.svg" }
+        button3.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/komfort_innen_hor.svg"
+        }
     }
 
     AussenLogo {

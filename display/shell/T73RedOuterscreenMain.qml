@@ -12,25 +12,19 @@ T73RedOuterscreenMainForm {
         return sunshineHandler.redEUFrontend ? "lightEu" : "light";
     }
 
-    function show(sideBar, otherBar, button, panel) {
-        MainPages.select(sideBar, button);
-        MainPages.clearSelection(otherBar);
-        MainPages.showPanel(panelSwitch, panel, true);
-    }
-
     sideBarLeft.onClicked: {
         if (button === 0) {
-            show(sideBarLeft, sideBarRight, 0, lightPanel());
+            MainPages.choose(sideBarLeft, sideBarRight, 0, panelSwitch, lightPanel(), true, false);
             centerVideo.visible = false;
             return;
         }
-        show(sideBarLeft, sideBarRight, 1, "air");
+        MainPages.choose(sideBarLeft, sideBarRight, 1, panelSwitch, "air", true, true);
         centerVideo.visible = true;
         centerVideo.changeSourceLeft(1);
     }
 
     sideBarRight.onClicked: {
-        show(sideBarRight, sideBarLeft, button, ["music", "voice"][button]);
+        MainPages.choose(sideBarRight, sideBarLeft, button, panelSwitch, ["music", "voice"][button], true, true);
         centerVideo.visible = true;
         centerVideo.changeSourceRight(button);
     }

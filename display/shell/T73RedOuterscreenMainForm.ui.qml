@@ -26,9 +26,15 @@ SlidingPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         button1 { isVisible: true; height: 398; captionText: qsTr("Light") }
-        button1.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/licht_innen_hor.svg" }
+        button1.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/licht_innen_hor.svg"
+        }
         button2 { isVisible: true; height: 399; captionText: qsTr("Air") }
-        button2.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg" }
+        button2.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg"
+        }
     }
 
     CenterVideo {
@@ -59,9 +65,15 @@ SlidingPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         button1 { isVisible: true; height: 398; captionText: qsTr("Musik") }
-        button1.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg" }
+        button1.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/musik_innen_hor.svg"
+        }
         button2 { isVisible: true; height: 399; captionText: qsTr("Voice") }
-        button2.imageComponent: SideBarImage { switchHighContrast: false; imageUrl: "qrc:/icons/innen_hor/voice_innen_hor.svg" }
+        button2.imageComponent: SideBarImage {
+            switchHighContrast: false
+            imageUrl: "qrc:/icons/innen_hor/voice_innen_hor.svg"
+        }
     }
 
     AussenLogo {
