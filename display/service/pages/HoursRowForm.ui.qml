@@ -24,7 +24,7 @@ Rectangle {
         font.pixelSize: 20
     }
     Text {
-        x: 280
+        x: Math.min(form.width * 0.35, itemRow.x - width - 20)
         y: 22
         visible: form.unit !== ""
         text: form.unit
@@ -34,12 +34,15 @@ Rectangle {
     }
     Row {
         id: itemRow
-        x: 380
+        anchors.right: parent.right
+        anchors.rightMargin: 20
         y: 12
-        spacing: 30
+        height: 40
+        spacing: 20
     }
     Text {
-        x: 540
+        anchors.right: parent.right
+        anchors.rightMargin: 20
         y: 66
         visible: form.resettable
         text: qsTr("Zum Aktivieren 2s halten")

@@ -113,6 +113,7 @@ ServicePanel {
     ServiceSection {
         caption: qsTr("Software Update")
         ServiceRow {
+            objectName: "installedRow"
             label: qsTr("Installierte Version")
             value: serviceHandler.currentSoftwareVersion !== "" ? serviceHandler.currentSoftwareVersion : form.notAvailable
         }

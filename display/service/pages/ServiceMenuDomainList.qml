@@ -19,6 +19,7 @@ ServiceMenuDomainListForm {
     }
 
     domainView.delegate: ServiceMenuDomainListItem {
+        objectName: "domain" + model.index
         width: list.domainView.width
         domainId: model.index
         domain: qsTranslate("ServiceMenuDomainList", model.label)

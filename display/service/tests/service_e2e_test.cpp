@@ -1,0 +1,520 @@
+// The service menu end to end: a configuration's program under an X server of
+// its own against the daemon stand-in, touched only through the X server's
+// pointer. What the menu shows comes from the probe lines the program prints
+// and from grabs of the window; what it sends, from the stand-in's journal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "client.h"
+#include "display_process.h"
+#include "sim.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int START_TIMEOUT_MS = 60000;
+constexpr int STEP_TIMEOUT_MS = 5000;
+const char LEVEL3_CODE[] = "2580";
+const char LEVEL1_CODE[] = "1357";
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, std::string> fields(const std::string &line)
+{
+    std::map<std::string, std::string> result;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos)
+            result[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    return result;
+}
+
+struct Point {
+    int x = -1;
+    int y = -1;
+};
+
+// A stand-in with a configuration's cabin, an X server and the
+// configuration's program with the probe.
+class Display
+{
+public:
+    explicit Display(const std::string &name) : m_name(name), m_dir(makeTempDir()), m_x(1280, 800)
+    {
+        m_socket = m_dir + "/socket";
+        m_sim = sim_start(m_socket.c_str(), (std::string(SERVICE_CABINS_DIR "/") + name + ".conf").c_str());
+        control("timing second=100 pre=0 update=150 restart=100");
+        control(std::string("auth ") + LEVEL3_CODE + " 3");
+        control(std::string("auth ") + LEVEL1_CODE + " 1");
+    }
+    ~Display()
+    {
+        m_child.reset();
+        if (m_sim)
+            sim_stop(m_sim);
+        std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+
+    Sim *sim() { return m_sim; }
+    std::string control(const std::string &line)
+    {
+        std::string answer;
+        if (m_sim)
+            sim_control(m_sim, line, &answer);
+        return answer;
+    }
+    std::string output() const { return readFile(m_dir + "/stdout") + m_child->standardError(); }
+
+    bool start()
+    {
+        if (m_dir.empty() || !m_x.running() || !m_sim)
+            return false;
+        m_child = std::make_unique<ChildProcess>(
+            std::string(SERVICE_PROBES_DIR "/service_probe_") + m_name,
+            std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
+                                     "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
+                                     "SERVICE_PROBE_COMMANDS=" + m_dir + "/commands",
+                                     "HWCLOCK_STUB_LOG=" + m_dir + "/hwclock.log",
+                                     "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
+            m_dir);
+        return m_child->pid() > 0 && waitFor("service=inactive main=active", START_TIMEOUT_MS);
+    }
+
+    // The properties menu's road: the code checked by the handler, then the
+    // service menu opened, once it has slid in.
+    bool login(const char *code)
+    {
+        std::ofstream(m_dir + "/commands", std::ios::app) << "login " << code << "\n";
+        if (!waitFor("service=active"))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        return true;
+    }
+
+    std::string lastLine(const char *prefix) const
+    {
+        std::istringstream lines(readFile(m_dir + "/stdout"));
+        std::string line, last;
+        while (std::getline(lines, line)) {
+            if (line.rfind(prefix, 0) == 0)
+                last = line;
+        }
+        return last;
+    }
+    std::string probe() const { return lastLine("probe "); }
+    std::string shown(const char *key) const { return fields(probe())[key]; }
+
+    bool waitFor(const std::string &expected, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            const auto now = fields(probe());
+            bool all = true;
+            for (const auto &[key, value] : fields(expected)) {
+                const auto found = now.find(key);
+                all = all && found != now.end() && found->second == value;
+            }
+            if (all)
+                return true;
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // Where a target is once it has come to rest (pages slide and lists
+    // scroll at the pace of the frames); waits for it to be shown.
+    Point where(const std::string &target, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::string last;
+        auto since = Clock::now();
+        for (;;) {
+            const std::string at = fields(lastLine("at "))[target];
+            if (at != last) {
+                last = at;
+                since = Clock::now();
+            } else if (!at.empty() && Clock::now() - since >= std::chrono::milliseconds(150)) {
+                return {std::stoi(at), std::stoi(at.substr(at.find(',') + 1))};
+            }
+            if (Clock::now() >= deadline)
+                return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    bool tap(const std::string &target)
+    {
+        const Point at = where(target);
+        if (at.x < 0)
+            return false;
+        // The pointer rests before the press, so the press lands where it is.
+        pointer("mousemove " + position(at) + " sleep 0.05 click 1");
+        // Past the keys' 120 ms debounce.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return true;
+    }
+    // Scrolls `list` until `target` shows, then taps it.
+    bool tapIn(const std::string &list, const std::string &target)
+    {
+        for (int tries = 0; tries < 4 && where(target, 400).x < 0; ++tries) {
+            if (!scroll(list, 200))
+                return false;
+        }
+        return tap(target);
+    }
+    void press(Point at) { pointer("mousemove " + position(at) + " mousedown 1"); }
+    void release() { pointer("mouseup 1"); }
+    // Drags the content under `target` up by `pixels`.
+    bool scroll(const std::string &target, int pixels)
+    {
+        const Point at = where(target);
+        if (at.x < 0)
+            return false;
+        std::string moves;
+        for (int step = 1; step <= 10; ++step)
+            moves += " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y - pixels * step / 10) + " sleep 0.02";
+        pointer("mousemove " + position(at) + " mousedown 1" + moves + " sleep 0.2 mouseup 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return true;
+    }
+    bool type(const std::string &digits)
+    {
+        for (char digit : digits) {
+            if (!tap(std::string("digit") + digit))
+                return false;
+        }
+        return tap("screenKeyboard.enter");
+    }
+
+    bool grab(const std::string &file) const
+    {
+        return std::system(x("import -window root '" SERVICE_SCREENSHOT_DIR "/" + file + "'").c_str()) == 0;
+    }
+
+private:
+    std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
+    static std::string position(Point at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
+    void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
+
+    std::string m_name;
+    std::string m_dir;
+    XServer m_x;
+    std::string m_socket;
+    Sim *m_sim = nullptr;
+    std::unique_ptr<ChildProcess> m_child;
+};
+
+int lastClient(Sim *sim)
+{
+    int client = 0;
+    for (const SimRequest &request : sim_journal(sim))
+        client = std::max(client, request.client);
+    return client;
+}
+
+std::string stored(Display &display, const char *id)
+{
+    std::string answer = display.control(std::string("get ") + id);
+    return answer.substr(0, answer.find_last_not_of("\n") + 1);
+}
+
+// One configuration family: its cabin's domains at level 3 and each domain's
+// panel, with a picture of every one.
+struct Family {
+    const char *name;
+    const char *domains;  // list= of the probe
+    bool portrait;        // a panel covers the list; "< Back" returns
+};
+
+const char *const PANELS[] = {
+    "serviceStatusMenu", "dekoLightMenu",      "videoMenu",   "preselectionMenu", "wlanMenu",     "audioMenu",
+    "aquaMenu",          "aromaMenu",          "airconMenu",  "uvLevelMenu",      "operatingHoursMenu",
+    "languageMenu",      "dateTimeMenu",       "miscServiceMenu", "daliManualMenu", "mqttMenu",   "appearanceMenu",
+};
+
+const Family FAMILIES[] = {
+    {"innerscreen", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", false},
+    {"outerscreen", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", false},
+    {"stelodisplay", "0,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16", true},
+};
+
+class ServiceMenuFamily : public testing::TestWithParam<Family>
+{
+};
+
+TEST_P(ServiceMenuFamily, EachDomainOpensItsPanel)
+{
+    const Family &family = GetParam();
+    Display display(family.name);
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    ASSERT_TRUE(display.waitFor(std::string("list=") + family.domains)) << display.probe();
+    EXPECT_EQ(display.shown("selected"), "0");
+    EXPECT_EQ(display.shown("panels"), family.portrait ? "" : "serviceStatusMenu");
+
+    std::istringstream ids(family.domains);
+    for (std::string id; std::getline(ids, id, ',');) {
+        SCOPED_TRACE("domain " + id);
+        ASSERT_TRUE(display.tapIn("domainView", "domain" + id)) << display.probe();
+        EXPECT_TRUE(display.waitFor(std::string("panels=") + PANELS[std::stoi(id)])) << display.probe();
+        if (!family.portrait) {
+            EXPECT_TRUE(display.waitFor("selected=" + id)) << display.probe();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(display.grab(std::string(family.name) + "_domain" + id + ".png"));
+        if (family.portrait) {
+            ASSERT_TRUE(display.tap("backMouseArea"));
+            EXPECT_TRUE(display.waitFor(std::string("panels= list=") + family.domains)) << display.probe();
+        }
+    }
+    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ServiceMenuFamily, testing::ValuesIn(FAMILIES),
+                         [](const testing::TestParamInfo<Family> &info) { return std::string(info.param.name); });
+
+// The domain list as the cabin's equipment and the login change: what the
+// cabin offers rebuilds at once for network, audio, aqua and aroma, the rest
+// at the next login.
+struct EquipmentStep {
+    const char *change;  // control lines joined by ';', or empty
+    const char *login;   // a code to log in with again, or nullptr
+    const char *list;
+    const char *uv;
+};
+
+const EquipmentStep EQUIPMENT[] = {
+    {"", LEVEL1_CODE, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,15", "UV"},
+    {"", LEVEL3_CODE, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "UV"},
+    {"set SV_PILL_CONNECTIVITY 0", nullptr, "0,1,2,3,5,6,7,8,9,10,11,12,13,14,15,16", "UV"},
+    {"set SV_PILL_CONNECTIVITY 2", nullptr, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "UV"},
+    {"set SV_PILL_AUDIO_AVAILABLE 0;set SV_PILL_AQUA_COOL_AVAILABLE 0", nullptr,
+     "0,1,2,3,4,7,8,9,10,11,12,13,14,15,16", "UV"},
+    {"set SV_PILL_AROMA_AVAILABLE 0;set SV_PILL_AIRCON_AVAILABLE 0;set SV_PILL_OUTDISPLAY_TYPE 5", nullptr,
+     "0,1,2,3,4,8,9,10,11,12,13,14,15,16", "UV"},
+    {"", LEVEL3_CODE, "0,1,3,4,9,10,11,12,13,14,15,16", "Rotlicht"},
+    {"set SV_PILL_OUTDISPLAY_TYPE 1", LEVEL1_CODE, "0,1,3,4,9,10,11,12,13,15", "UV"},
+};
+
+TEST(ServiceMenuDomains, FollowTheCabinAndTheLogin)
+{
+    Display display("t73innerscreen");
+    ASSERT_TRUE(display.start()) << display.output();
+    for (const EquipmentStep &step : EQUIPMENT) {
+        SCOPED_TRACE(std::string(step.change) + " / " + (step.login ? step.login : "-"));
+        std::istringstream lines(step.change);
+        for (std::string line; std::getline(lines, line, ';');)
+            display.control(line);
+        if (step.login) {
+            ASSERT_TRUE(display.login(step.login)) << display.probe();
+        }
+        EXPECT_TRUE(display.waitFor(std::string("list=") + step.list + " uv=" + step.uv)) << display.probe();
+    }
+}
+
+// Exit asks centrald whether to save, save commits and syncs the clock and
+// stays, and inactivity reverts; exit and inactivity log out and return.
+struct Ending {
+    const char *name;
+    const char *tap;  // or nullptr: the cabin reports the user idle
+    uint16_t command;
+    int id;
+    bool closes;
+};
+
+const Ending ENDINGS[] = {
+    {"exit", "exitMouseArea", IPC_CMD_TRIGGER_ACTION, SV_SERVICE_MENU_ASK_SAVE, true},
+    {"save", "saveMouseArea", IPC_CMD_COMMIT, -1, false},
+    {"inactivity", nullptr, IPC_CMD_REVERT, -1, true},
+};
+
+class ServiceMenuEnding : public testing::TestWithParam<Ending>
+{
+};
+
+TEST_P(ServiceMenuEnding, ReachesCentrald)
+{
+    const Ending &ending = GetParam();
+    Display display("innerscreen");
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    sim_journal_clear(display.sim());
+    if (ending.tap) {
+        ASSERT_TRUE(display.tap(ending.tap));
+    } else {
+        display.control("set SV_USER_INACTIVE_SM 1");
+    }
+    EXPECT_TRUE(sim_journal_wait(display.sim(), ending.command, ending.id, 1, STEP_TIMEOUT_MS));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_EQ(sim_journal_count(display.sim(), ending.command, ending.id), 1);
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_LOGOUT), ending.closes ? 1 : 0);
+    EXPECT_TRUE(display.waitFor(ending.closes ? "service=inactive main=active" : "service=active")) << display.probe();
+    if (ending.command == IPC_CMD_COMMIT) {
+        EXPECT_TRUE(display.output().find("all values commited") != std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ServiceMenuEnding, testing::ValuesIn(ENDINGS),
+                         [](const testing::TestParamInfo<Ending> &info) { return std::string(info.param.name); });
+
+// A new level-1 code: typed twice on the numeric keyboard, validated through
+// 367, then the one that logs in; neither the display nor the journal shows it.
+TEST(ServiceCodeChange, NewCodeLogsIn)
+{
+    Display display("innerscreen");
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    ASSERT_TRUE(display.tapIn("domainView", "domain13"));
+    ASSERT_TRUE(display.tap("level1Button"));
+    ASSERT_TRUE(display.waitFor("panels=serviceCodeChangeMenu")) << display.probe();
+    sim_journal_clear(display.sim());
+    ASSERT_TRUE(display.tap("mouseArea1"));
+    ASSERT_TRUE(display.waitFor("keyboard=1"));
+    ASSERT_TRUE(display.type("4711"));
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_STRING, SV_SERVICE_CODE_VALIDATION, 1, STEP_TIMEOUT_MS));
+    // A different repeat sends nothing and keeps the page.
+    ASSERT_TRUE(display.tap("mouseArea2"));
+    ASSERT_TRUE(display.type("4712"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_SET_STRING, SV_SERVICE_CODE_LEVEL1), 0);
+    EXPECT_TRUE(display.waitFor("panels=serviceCodeChangeMenu"));
+    ASSERT_TRUE(display.tap("mouseArea2"));
+    ASSERT_TRUE(display.type("4711"));
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_STRING, SV_SERVICE_CODE_LEVEL1, 1, STEP_TIMEOUT_MS));
+    EXPECT_TRUE(display.waitFor("panels=miscServiceMenu")) << display.probe();
+    for (const SimRequest &request : sim_journal(display.sim())) {
+        if (request.command == IPC_CMD_SET_STRING &&
+            (request.id == SV_SERVICE_CODE_VALIDATION || request.id == SV_SERVICE_CODE_LEVEL1)) {
+            EXPECT_EQ(request.value, "***");
+        }
+    }
+    const std::string output = display.output();
+    EXPECT_EQ(output.find("4711"), std::string::npos) << output.substr(output.find("4711") - 300, 600);
+
+    ASSERT_TRUE(display.tap("exitMouseArea"));
+    ASSERT_TRUE(display.waitFor("service=inactive"));
+    ASSERT_TRUE(display.login("4711")) << display.probe();
+    EXPECT_TRUE(display.waitFor("list=0,1,2,3,4,5,6,7,8,9,10,11,12,13,15")) << display.probe();
+}
+
+// The version on a USB stick installed with one tap: progress, the new
+// version, centrald's restart and the display back with it.
+TEST(SoftwareUpdate, FromTheUsbStickToItsEnd)
+{
+    Display display("outerscreen");
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    ASSERT_TRUE(display.tapIn("domainView", "domain13"));
+    ASSERT_TRUE(display.waitFor("installed=3.2.1")) << display.probe();
+    display.control("set SV_USB_SOFTWARE_VERSION 3.4.0");
+    const int client = lastClient(display.sim());
+    ASSERT_TRUE(display.tapIn("miscServiceMenu.scrollArea", "usbInstallButton")) << display.lastLine("at ");
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_USB_UPDATE_INSTALL, 1, STEP_TIMEOUT_MS));
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_USB_UPDATE_INSTALL), 1);
+    // The notice counts up while the display reads it.
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_GET_STRING, SV_ERROR_MESSAGE, 3, STEP_TIMEOUT_MS));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+    while (lastClient(display.sim()) <= client && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GT(lastClient(display.sim()), client);
+    EXPECT_EQ(stored(display, "SV_SOFTWARE_VERSION"), "3.4.0");
+    EXPECT_TRUE(display.waitFor("installed=3.4.0 service=active")) << display.probe();
+}
+
+// Restart on one tap: centrald drops the connection and the display is back.
+TEST(Restart, ConnectionDropsAndComesBack)
+{
+    Display display("stelodisplay");
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    ASSERT_TRUE(display.tapIn("domainView", "domain13"));
+    const int client = lastClient(display.sim());
+    ASSERT_TRUE(display.tap("restartButton.touchArea"));
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_SYSTEM_RESTART, 1, STEP_TIMEOUT_MS));
+    ASSERT_TRUE(sim_wait_clients(display.sim(), 1, STEP_TIMEOUT_MS));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+    while (lastClient(display.sim()) <= client && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GT(lastClient(display.sim()), client);
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_SYSTEM_RESTART), 1);
+    EXPECT_TRUE(display.waitFor("service=active panels=miscServiceMenu")) << display.probe();
+}
+
+// 200 more user-log records, some of them odd, reach the log page line by line.
+TEST(LogPanel, ShowsEveryRecordOfALongLog)
+{
+    Display display("innerscreen");
+    const char *const odd[] = {
+        "log user 9 1765800000 level outside the table",
+        "log user 1 -5 before the epoch",
+        "log user 2 1765800001 \"quoted\" back\\\\slash %1 %2",
+        "log user 3 1765800002 control\\x01\\x1fchars",
+        "log user 1 1765800003 broken \\xff\\xfe utf-8",
+        "log user 4 1765800004 ",
+    };
+    for (const char *line : odd)
+        display.control(line);
+    display.control("log user 1 1765800005 " + std::string(300, 'x'));
+    for (int i = 0; i < 193; ++i)
+        display.control("log user " + std::to_string(1 + i % 4) + " " + std::to_string(1765800100 + i) +
+                        " Eintrag " + std::to_string(i));
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    sim_journal_clear(display.sim());
+    ASSERT_TRUE(display.tap("syslogArea"));
+    EXPECT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_USERLOG_REFRESH, 1, STEP_TIMEOUT_MS));
+    EXPECT_TRUE(display.waitFor("panels=serviceLogMenu logRows=203 logCurrent=202 logAtEnd=1")) << display.probe();
+    EXPECT_TRUE(display.grab("innerscreen_log.png"));
+    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+}
+
+// The tube hours reset only after the button was held for two seconds.
+TEST(OperatingHours, ResetNeedsItsHold)
+{
+    Display display("innerscreen");
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    ASSERT_TRUE(display.tapIn("domainView", "domain10"));
+    const Point reset = display.where("tubeResetButton.touchArea");
+    ASSERT_GE(reset.x, 0);
+    sim_journal_clear(display.sim());
+    display.press(reset);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    display.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_SET_LONG, SV_TUBE_OPERATING_TIME), 0);
+    display.press(reset);
+    EXPECT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_LONG, SV_TUBE_OPERATING_TIME, 1, STEP_TIMEOUT_MS));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    display.release();
+    const std::vector<SimRequest> journal = sim_journal(display.sim());
+    int writes = 0;
+    for (const SimRequest &request : journal) {
+        if (request.command == IPC_CMD_SET_LONG && request.id == SV_TUBE_OPERATING_TIME) {
+            EXPECT_EQ(request.value, "0");
+            EXPECT_EQ(request.origin, uint32_t(ORIGIN_USER));
+            ++writes;
+        }
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(display.waitFor("service=active"));
+}
+
+}  // namespace

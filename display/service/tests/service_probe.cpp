@@ -1,0 +1,220 @@
+// Linked beside a configuration's own library and main: prints what the
+// service menu shows whenever it changes, and where its controls are, for
+// the tests that drive the display from outside:
+//   probe service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
+//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N
+//   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped)
+// and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
+//   login CODE                  (the properties menu's road into the service menu)
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QQuickWindow *rootWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (quick && quick->findChild<QQuickItem *>(QStringLiteral("serviceMenuItem")))
+            return quick;
+    }
+    return nullptr;
+}
+
+bool shown(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+
+// The item's centre in the window, unless a clipping ancestor hides it.
+bool centre(QQuickItem *item, QPoint *at)
+{
+    if (!shown(item))
+        return false;
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip() && !up->contains(up->mapFromScene(point)))
+            return false;
+    }
+    *at = point.toPoint();
+    return true;
+}
+
+// The visual tree, which also holds the items of lists and repeaters.
+void collect(QQuickItem *from, QList<QQuickItem *> *items)
+{
+    items->append(from);
+    for (QQuickItem *child : from->childItems())
+        collect(child, items);
+}
+
+QList<QQuickItem *> itemsOf(QObject *root)
+{
+    QList<QQuickItem *> items;
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        collect(window->contentItem(), &items);
+    else if (auto *item = qobject_cast<QQuickItem *>(root))
+        collect(item, &items);
+    return items;
+}
+
+QQuickItem *named(QObject *from, const QString &name)
+{
+    for (QQuickItem *item : itemsOf(from)) {
+        if (item->objectName() == name && shown(item))
+            return item;
+    }
+    return nullptr;
+}
+
+QString state(QObject *root, const char *name)
+{
+    auto *item = root->findChild<QQuickItem *>(QLatin1String(name));
+    return item ? item->property("state").toString() : QStringLiteral("-");
+}
+
+QString snapshot(QObject *root)
+{
+    auto *menu = root->findChild<QQuickItem *>(QStringLiteral("serviceMenuItem"));
+    if (!menu)
+        return QString();
+    static const QRegularExpression rowName(QStringLiteral("^domain\\d+$"));
+    QList<QQuickItem *> rows = itemsOf(menu);
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [](QQuickItem *row) { return !rowName.match(row->objectName()).hasMatch(); }),
+               rows.end());
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    QStringList list, selected;
+    QString uv = QStringLiteral("-");
+    for (QQuickItem *row : rows) {
+        const int id = row->property("domainId").toInt();
+        list << QString::number(id);
+        if (row->property("selected").toBool())
+            selected << QString::number(id);
+        if (id == 9)
+            uv = row->property("domain").toString();
+    }
+    QStringList panels;
+    if (auto *stack = menu->findChild<QQuickItem *>(QStringLiteral("servicePanels"))) {
+        for (QQuickItem *panel : stack->childItems()) {
+            if (panel->isVisible())
+                panels << panel->objectName();
+        }
+    }
+    for (const char *cover : {"t73LEDFirmwareMenu", "privacyConsent", "daliAssignmentMenu"}) {
+        auto *item = menu->findChild<QQuickItem *>(QLatin1String(cover));
+        if (item && item->isVisible())
+            panels << item->objectName();
+    }
+    auto *keyboard = menu->findChild<QQuickItem *>(QStringLiteral("screenKeyboard"));
+    auto *installed = menu->findChild<QQuickItem *>(QStringLiteral("installedRow"));
+    auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
+    return QStringLiteral("probe service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
+                          "logRows=%9 logCurrent=%10 logAtEnd=%11")
+        .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
+             selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
+             QString::number(keyboard && keyboard->isVisible()),
+             installed ? installed->property("value").toString().replace(QLatin1Char(' '), QLatin1Char('_'))
+                       : QStringLiteral("-"),
+             QString::number(log ? log->property("count").toInt() : -1),
+             QString::number(log ? log->property("currentIndex").toInt() : -1),
+             QString::number(log && log->property("atYEnd").toBool()));
+}
+
+// Things a test taps: by object name, or NAME.PROPERTY for an item a form
+// publishes; the keyboard's keys by their names.
+const char *const TARGETS[] = {
+    "exitMouseArea", "saveMouseArea", "backMouseArea", "restartButton.touchArea", "factoryResetButton.touchArea",
+    "level1Button", "level2Button", "usbInstallButton", "mouseArea1", "mouseArea2", "syslogArea",
+    "tubeResetButton.touchArea", "tubeField", "screenKeyboard.enter", "serviceStatusMenu.scrollArea",
+    "miscServiceMenu.scrollArea", "domainView",
+};
+
+QString positions(QObject *root)
+{
+    QStringList entries;
+    auto add = [&entries](const QString &name, QQuickItem *item) {
+        QPoint at;
+        if (item && centre(item, &at))
+            entries << QStringLiteral("%1=%2,%3").arg(name).arg(at.x()).arg(at.y());
+    };
+    for (int id = 0; id <= 16; ++id)
+        add(QStringLiteral("domain%1").arg(id), named(root, QStringLiteral("domain%1").arg(id)));
+    for (int digit = 0; digit <= 9; ++digit)
+        add(QStringLiteral("digit%1").arg(digit), named(root, QStringLiteral("digit%1").arg(digit)));
+    for (const char *target : TARGETS) {
+        const QString text = QLatin1String(target);
+        const int dot = text.indexOf(QLatin1Char('.'));
+        QQuickItem *item = named(root, text.left(dot));
+        if (item && dot > 0)
+            item = item->property(text.mid(dot + 1).toLatin1().constData()).value<QQuickItem *>();
+        add(text, item);
+    }
+    return QStringLiteral("at ") + entries.join(QLatin1Char(' '));
+}
+
+void runCommand(const QString &line)
+{
+    QQuickWindow *window = rootWindow();
+    QQmlEngine *engine = window ? qmlEngine(window) : nullptr;
+    if (!engine || !line.startsWith(QLatin1String("login ")))
+        return;
+    QObject *config = engine->rootContext()->contextProperty(QStringLiteral("configMenuHandler")).value<QObject *>();
+    int level = 0;
+    QMetaObject::invokeMethod(config, "authenticate", Q_RETURN_ARG(int, level), Q_ARG(QString, line.mid(6)));
+    if (level != 0)
+        QMetaObject::invokeMethod(window, "switchToServiceMenu");
+}
+
+void installProbe()
+{
+    static QString lastState, lastPositions;
+    static qint64 commandsRead = 0;
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, []() {
+        QFile commands(QString::fromLocal8Bit(qgetenv("SERVICE_PROBE_COMMANDS")));
+        if (!commands.fileName().isEmpty() && commands.exists() && commands.open(QIODevice::ReadOnly) &&
+            commands.size() > commandsRead) {
+            commands.seek(commandsRead);
+            while (!commands.atEnd()) {
+                const QByteArray line = commands.readLine();
+                if (!line.endsWith('\n'))
+                    break;
+                commandsRead += line.size();
+                runCommand(QString::fromUtf8(line.trimmed()));
+            }
+        }
+        QQuickWindow *window = rootWindow();
+        if (!window)
+            return;
+        const QString now = snapshot(window);
+        const QString at = positions(window);
+        if (now != lastState && !now.isEmpty()) {
+            lastState = now;
+            printf("%s\n", qPrintable(now));
+        }
+        if (at != lastPositions) {
+            lastPositions = at;
+            printf("%s\n", qPrintable(at));
+        }
+        fflush(stdout);
+    });
+    timer->start(40);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
