@@ -501,6 +501,33 @@ INSTANTIATE_TEST_SUITE_P(Cabins, InnerCabinVariation, testing::ValuesIn(VARIATIO
 
 struct Outer {
     const char *name;
+    const char *initial;  // both bars right after the start
+    std::vector<Choice> table;  // panelActive unused: outer pages report nothing
+};
+
+// Outer panels are all still to come: a choice shows none of them.
+const Outer OUTERS[] = {
+    {"outerscreen", "left=selected1 right=",
+     {
+         {"right", 1, {1180, 299}, "", 0, "inactive1", "selected2"},
+         {"left", 1, {100, 400}, "", 0, "selected2", "inactive2"},
+         {"left", 2, {100, 667}, "", 0, "selected3", "inactive2"},
+         {"left", 0, {100, 132}, "", 0, "selected1", "inactive2"},
+     }},
+    {"t73outerscreen", "left=selected1 right=",
+     {
+         {"right", 0, {1180, 132}, "", 0, "inactive1", "selected1"},
+         {"left", 1, {100, 399}, "", 0, "selected2", "inactive1"},
+         {"left", 2, {100, 666}, "", 0, "selected3", "inactive1"},
+         {"right", 2, {1180, 667}, "", 0, "inactive3", "selected3"},
+     }},
+    {"t73redouterscreen", "left=selected1 right=",
+     {
+         {"right", 0, {1180, 199}, "", 0, "inactive1", "selected1"},
+         {"right", 1, {1180, 600}, "", 0, "inactive1", "selected2"},
+         {"left", 1, {100, 600}, "", 0, "selected2", "inactive2"},
+         {"left", 0, {100, 199}, "", 0, "selected1", "inactive2"},
+     }},
 };
 
 class OuterDisplay : public testing::TestWithParam<Outer>
@@ -531,8 +558,28 @@ TEST_P(OuterDisplay, KeepsItsColoursDuringASession)
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
+// Each side-bar button marks its bar and clears the other; nothing is
+// reported to 386.
+TEST_P(OuterDisplay, SideBarButtonsMarkTheirBar)
+{
+    const Outer &outer = GetParam();
+    Cabin cabin(outer.name, {210, 797});
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    ASSERT_TRUE(cabin.waitFor(outer.initial)) << cabin.lastProbe();
+    sim_journal_clear(cabin.sim());
+    for (const Choice &choice : outer.table) {
+        SCOPED_TRACE(std::string(choice.bar) + " button " + std::to_string(choice.button));
+        cabin.click(choice.at);
+        const std::string expected = std::string("panels=") + choice.panels + " left=" + choice.left +
+                                     " right=" + choice.right;
+        EXPECT_TRUE(cabin.waitFor(expected)) << expected << "\n" << cabin.lastProbe();
+    }
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+}
+
 INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
-                         testing::Values(Outer{"outerscreen"}, Outer{"t73outerscreen"}, Outer{"t73redouterscreen"}),
+                         testing::ValuesIn(OUTERS),
                          [](const testing::TestParamInfo<Outer> &info) { return std::string(info.param.name); });
 
 }  // namespace
