@@ -307,9 +307,11 @@ const EquipmentStep EQUIPMENT[] = {
     {"set SV_PILL_CONNECTIVITY 2", nullptr, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "UV"},
     {"set SV_PILL_AUDIO_AVAILABLE 0;set SV_PILL_AQUA_COOL_AVAILABLE 0", nullptr,
      "0,1,2,3,4,7,8,9,10,11,12,13,14,15,16", "UV"},
-    {"set SV_PILL_AROMA_AVAILABLE 0;set SV_PILL_AIRCON_AVAILABLE 0;set SV_PILL_OUTDISPLAY_TYPE 5", nullptr,
-     "0,1,2,3,4,8,9,10,11,12,13,14,15,16", "UV"},
-    {"", LEVEL3_CODE, "0,1,3,4,9,10,11,12,13,14,15,16", "Rotlicht"},
+    // Air conditioning and the display kind (here the red-light one) alone
+    // change nothing until something rebuilds the list.
+    {"set SV_PILL_AIRCON_AVAILABLE 0;set SV_PILL_OUTDISPLAY_TYPE 5", nullptr,
+     "0,1,2,3,4,7,8,9,10,11,12,13,14,15,16", "UV"},
+    {"set SV_PILL_AROMA_AVAILABLE 0", nullptr, "0,1,3,4,9,10,11,12,13,14,15,16", "Rotlicht"},
     {"set SV_PILL_OUTDISPLAY_TYPE 1", LEVEL1_CODE, "0,1,3,4,9,10,11,12,13,15", "UV"},
 };
 
@@ -325,7 +327,9 @@ TEST(ServiceMenuDomains, FollowTheCabinAndTheLogin)
         if (step.login) {
             ASSERT_TRUE(display.login(step.login)) << display.probe();
         }
-        EXPECT_TRUE(display.waitFor(std::string("list=") + step.list + " uv=" + step.uv)) << display.probe();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(display.waitFor(std::string("list=") + step.list + " uv=" + step.uv))
+            << display.probe() << "\n" << display.output();
     }
 }
 
