@@ -40,9 +40,14 @@ Item {
     Timer {
         id: longPressStopTanning
         interval: 1000
+        // Every stop request is reported, also one the tanning handler
+        // refuses by raising an error here.
         onTriggered: {
-            hold.stopRequested();
-            configMenuHandler.mainPanelActive = configMenuHandler.PANEL_STOP;
+            try {
+                hold.stopRequested();
+            } finally {
+                configMenuHandler.mainPanelActive = configMenuHandler.PANEL_STOP;
+            }
         }
     }
 

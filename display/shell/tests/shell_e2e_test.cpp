@@ -144,7 +144,7 @@ bool matches(const std::map<std::string, std::string> &fields, const std::string
     return true;
 }
 
-// Qt warnings of the child other than the refusal the test provokes.
+// Qt warnings of the child other than the refusals the tests provoke.
 std::vector<std::string> unexpectedWarnings(const std::string &standardError)
 {
     std::vector<std::string> warnings;
@@ -153,7 +153,8 @@ std::vector<std::string> unexpectedWarnings(const std::string &standardError)
     while (std::getline(lines, line)) {
         const bool warning = line.rfind("qtmsg warning", 0) == 0 || line.rfind("qtmsg critical", 0) == 0 ||
                              line.rfind("qtmsg fatal", 0) == 0;
-        if (warning && line.find("Tanning already started") == std::string::npos)
+        if (warning && line.find("Tanning already started") == std::string::npos &&
+            line.find("Tanning not started") == std::string::npos)
             warnings.push_back(line);
     }
     return warnings;
@@ -352,6 +353,14 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     EXPECT_TRUE(cabin.grabShowing(idle, inner.background, standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2)))
         << std::hex << pixel(idle, inner.background);
     EXPECT_TRUE(cabin.waitFor("contrast=0"));
+
+    // A stop without a session is refused, and still reported.
+    sim_journal_clear(cabin.sim());
+    cabin.press(inner.stop);
+    EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
+    cabin.release();
+    EXPECT_TRUE(cabin.waitForOutput("Tanning not started")) << cabin.child().standardError();
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
 
     sim_journal_clear(cabin.sim());
     cabin.click(inner.start);
