@@ -235,6 +235,24 @@ std::string stored(Display &display, const char *id)
     return answer.substr(0, answer.find_last_not_of("\n") + 1);
 }
 
+// The road a service technician takes: the stop button held for three
+// seconds opens the properties menu, the code on its pad the service menu.
+TEST(ServiceLogin, ThroughThePropertiesMenu)
+{
+    Display display("innerscreen");
+    ASSERT_TRUE(display.start()) << display.output();
+    display.press({939, 501});
+    EXPECT_TRUE(display.waitFor("properties=active")) << display.probe();
+    display.release();
+    for (const char *key : {"numpad.numpadButton2", "numpad.numpadButton5", "numpad.numpadButton8",
+                            "numpad.numpadButton0", "numpad.numpadButtonOk"})
+        ASSERT_TRUE(display.tap(key)) << display.lastLine("at ");
+    EXPECT_TRUE(display.waitFor("service=active properties=inactive list=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"))
+        << display.probe();
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_AUTHENTICATE), 1);
+    EXPECT_EQ(display.output().find(LEVEL3_CODE), std::string::npos);
+}
+
 // One configuration family: its cabin's domains at level 3 and each domain's
 // panel, with a picture of every one.
 struct Family {

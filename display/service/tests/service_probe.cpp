@@ -1,7 +1,7 @@
 // Linked beside a configuration's own library and main: prints what the
 // service menu shows whenever it changes, and where its controls are, for
 // the tests that drive the display from outside:
-//   probe service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
+//   probe properties=STATE service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
 //         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -122,7 +122,7 @@ QString snapshot(QObject *root)
     auto *keyboard = menu->findChild<QQuickItem *>(QStringLiteral("screenKeyboard"));
     auto *installed = menu->findChild<QQuickItem *>(QStringLiteral("installedRow"));
     auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
-    return QStringLiteral("probe service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
+    return QStringLiteral("probe properties=%12 service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
                           "logRows=%9 logCurrent=%10 logAtEnd=%11")
         .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
              selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
@@ -131,7 +131,7 @@ QString snapshot(QObject *root)
                        : QStringLiteral("-"),
              QString::number(log ? log->property("count").toInt() : -1),
              QString::number(log ? log->property("currentIndex").toInt() : -1),
-             QString::number(log && log->property("atYEnd").toBool()));
+             QString::number(log && log->property("atYEnd").toBool()), state(root, "propertiesMenuItem"));
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
@@ -140,7 +140,7 @@ const char *const TARGETS[] = {
     "exitMouseArea", "saveMouseArea", "backMouseArea", "restartButton.touchArea", "factoryResetButton.touchArea",
     "level1Button", "level2Button", "usbInstallButton", "mouseArea1", "mouseArea2", "syslogArea",
     "tubeResetButton.touchArea", "tubeField", "screenKeyboard.enter", "serviceStatusMenu.scrollArea",
-    "miscServiceMenu.scrollArea", "domainView",
+    "miscServiceMenu.scrollArea", "domainView", "numpad.numpadButtonOk",
 };
 
 QString positions(QObject *root)
@@ -153,8 +153,13 @@ QString positions(QObject *root)
     };
     for (int id = 0; id <= 16; ++id)
         add(QStringLiteral("domain%1").arg(id), named(root, QStringLiteral("domain%1").arg(id)));
-    for (int digit = 0; digit <= 9; ++digit)
+    QQuickItem *numpad = named(root, QStringLiteral("numpad"));
+    for (int digit = 0; digit <= 9; ++digit) {
         add(QStringLiteral("digit%1").arg(digit), named(root, QStringLiteral("digit%1").arg(digit)));
+        const QByteArray key = "numpadButton" + QByteArray::number(digit);
+        if (numpad)
+            add(QStringLiteral("numpad.") + QLatin1String(key), numpad->property(key).value<QQuickItem *>());
+    }
     for (const char *target : TARGETS) {
         const QString text = QLatin1String(target);
         const int dot = text.indexOf(QLatin1Char('.'));
