@@ -446,15 +446,18 @@ TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
 INSTANTIATE_TEST_SUITE_P(Configurations, InnerDisplay, testing::ValuesIn(INNERS),
                          [](const testing::TestParamInfo<Inner> &info) { return std::string(info.param.name); });
 
-// A cabin that offers less than its default, and a touch that must follow it.
+// A cabin that changes from its default, and what the page must make of it:
+// a touch that writes to 386 or nothing, or marks the page shows by itself.
 struct Variation {
     const char *title;
     const char *name;
     Point background;
     std::vector<std::string> lines;  // control lines changing the cabin
     std::vector<uint16_t> reads;     // the int statevals the display re-reads after them
+    bool touch;
     Point at;
-    int panelActive;  // the value then written to 386, -1 for none
+    int panelActive;     // after the touch: the value written to 386, -1 for none
+    const char *shows;   // the probe fields then; nullptr: the page stays as it was
 };
 
 constexpr uint32_t PANEL_PLUS = 11;
@@ -462,22 +465,34 @@ constexpr uint32_t PANEL_PLUS = 11;
 const Variation VARIATIONS[] = {
     {"ValidSkinMeasurementKeepsSunAway", "t73innerscreen", {210, 797},
      {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 200"},
-     {SV_SENSOR_STATUS, SV_SENSOR_MEASURE_REMAINING}, {100, 98}, -1},
+     {SV_SENSOR_STATUS, SV_SENSOR_MEASURE_REMAINING}, true, {100, 98}, -1, nullptr},
     {"WithoutSensorTheSecondButtonIsRavelle", "t73innerscreen", {210, 797}, {"set SV_PILL_SENSOR 0"},
-     {SV_PILL_SENSOR}, {100, 298}, int(PANEL_PLUS)},
+     {SV_PILL_SENSOR}, true, {100, 298}, int(PANEL_PLUS), "left=selected2"},
     {"WithoutAudioNoMusicButton", "innerscreen", {180, 597}, {"set SV_PILL_AUDIO_AVAILABLE 0"},
-     {SV_PILL_AUDIO_AVAILABLE}, {939, 99}, -1},
+     {SV_PILL_AUDIO_AVAILABLE}, true, {939, 99}, -1, nullptr},
+    {"OuterDefaultPanelSelectsTheLightProgrammes", "t73outerscreen", {210, 797},
+     {"set SV_OUTDISPLAY_DEFAULT_PANEL 2"}, {SV_OUTDISPLAY_DEFAULT_PANEL}, false, {0, 0}, -1,
+     "left=selected2 right="},
+    {"OuterDefaultPanelIgnoredWithoutMulti", "t73outerscreen", {210, 797},
+     {"set SV_PILL_GLIMORA 1", "set SV_OUTDISPLAY_DEFAULT_PANEL 2"}, {SV_PILL_GLIMORA, SV_OUTDISPLAY_DEFAULT_PANEL},
+     false, {0, 0}, -1, nullptr},
 };
 
-class InnerCabinVariation : public testing::TestWithParam<Variation>
+class CabinVariation : public testing::TestWithParam<Variation>
 {
 };
 
-TEST_P(InnerCabinVariation, SideBarFollowsTheCabin)
+TEST_P(CabinVariation, MainPageFollowsTheCabin)
 {
     const Variation &variation = GetParam();
     Cabin cabin(variation.name, variation.background);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    // The page's marks and panels; the clock may turn meanwhile.
+    const auto shown = [&cabin]() {
+        auto fields = probeFields(cabin.lastProbe());
+        return "panels=" + fields["panels"] + " left=" + fields["left"] + " right=" + fields["right"];
+    };
+    const std::string before = shown();
     sim_journal_clear(cabin.sim());
     for (const std::string &line : variation.lines) {
         std::string answer;
@@ -487,25 +502,25 @@ TEST_P(InnerCabinVariation, SideBarFollowsTheCabin)
         ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_INT, id, 1, STEP_TIMEOUT_MS)) << id;
     // The values reach the page on the GUI thread after the read.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // The page's marks and panels; the clock may turn meanwhile.
-    const auto shown = [&cabin]() {
-        auto fields = probeFields(cabin.lastProbe());
-        return fields["panels"] + " " + fields["left"] + " " + fields["right"];
-    };
-    const std::string before = shown();
     sim_journal_clear(cabin.sim());
-    cabin.click(variation.at);
+    if (variation.touch)
+        cabin.click(variation.at);
     if (variation.panelActive >= 0) {
         EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(variation.panelActive));
+    }
+    if (variation.shows) {
+        EXPECT_TRUE(cabin.waitFor(variation.shows)) << cabin.lastProbe();
     } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
         EXPECT_EQ(shown(), before);
+    }
+    if (variation.panelActive < 0) {
+        EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
     }
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cabins, InnerCabinVariation, testing::ValuesIn(VARIATIONS),
+INSTANTIATE_TEST_SUITE_P(Cabins, CabinVariation, testing::ValuesIn(VARIATIONS),
                          [](const testing::TestParamInfo<Variation> &info) { return std::string(info.param.title); });
 
 struct Outer {
