@@ -93,6 +93,8 @@ Item {
             DoubleButton {
                 id: lightButtons
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: 300
+                height: 82
                 text1: qsTr("Beauty Light")
                 text2: qsTr("Energizing Light")
                 selected1: form.intensity === sunshineHandler.INTENSITY_BEAUTY
