@@ -41,6 +41,18 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
         warnings << message;
 }
 
+// Until the stand-in has had no request for a few polls in a row.
+void waitForQuietStandIn(Sim *sim)
+{
+    size_t seen = 0;
+    for (int quiet = 0; quiet < 3;) {
+        QTest::qWait(100);
+        const size_t now = sim_journal(sim).size();
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+    }
+}
+
 }  // namespace
 
 class ManagerTest : public QObject
@@ -74,6 +86,11 @@ void ManagerTest::initTestCase()
     qInstallMessageHandler(previous);
     QVERIFY(!m_engine.rootObjects().isEmpty());
     QCOMPARE(warnings, QStringList());
+    // The filter reports activity when it is made and centrald answers with
+    // changes of every kind of inactivity; whether they reach the refresh
+    // thread depends on when it begins to listen. Its reads of them end
+    // before the tests count reads.
+    waitForQuietStandIn(m_standIn.sim());
 }
 
 void ManagerTest::registry()
