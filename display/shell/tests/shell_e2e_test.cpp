@@ -48,6 +48,7 @@ struct Inner {
     Point stop;
     Point background;  // a pixel of the page's background at its gradient's far end
     bool showsTime;    // a panel with the session time is on the main page
+    bool sessionReturns;  // a session start brings the main page back from a menu
     const char *initial;  // panels, left and right bar right after the start
     std::vector<Choice> table;
     uint32_t fallBackPanel;       // the value the inactivity fall-back writes
@@ -60,7 +61,7 @@ constexpr uint32_t PANEL_NONE = 0, PANEL_SUNSHINE = 1, PANEL_MUSIC = 2, PANEL_CO
 // Coordinates in the landscape window; the standing cabin's bar lies along
 // the top edge, its pages turned by 270 degrees.
 const Inner INNERS[] = {
-    {"innerscreen", 1024, 600, {939, 300}, {939, 501}, {180, 597}, true,
+    {"innerscreen", 1024, 600, {939, 300}, {939, 501}, {180, 597}, true, false,
      "panels=general left=inactive1 right=",
      {
          {"left", 0, {85, 99}, "", PANEL_SUNSHINE, "selected1", ""},
@@ -70,7 +71,7 @@ const Inner INNERS[] = {
          {"right", 0, {939, 99}, "", PANEL_MUSIC, "inactive3", "selected1"},
      },
      PANEL_NONE, nullptr},
-    {"stelodisplay", 1024, 600, {716, 75}, {922, 75}, {1020, 590}, true,
+    {"stelodisplay", 1024, 600, {716, 75}, {922, 75}, {1020, 590}, true, false,
      "panels=general left=- right=",
      {
          {"right", 0, {101, 75}, "", PANEL_SUNSHINE, "-", "selected1"},
@@ -78,7 +79,7 @@ const Inner INNERS[] = {
          {"right", 2, {511, 75}, "", PANEL_COMFORT, "-", "selected3"},
      },
      PANEL_NONE, nullptr},
-    {"t73innerscreen", 1280, 800, {1180, 400}, {1180, 667}, {210, 797}, true,
+    {"t73innerscreen", 1280, 800, {1180, 400}, {1180, 667}, {210, 797}, true, true,
      "panels=general left=inactive1 right=",
      {
          {"left", 0, {100, 98}, "", PANEL_SUNSHINE, "selected1", ""},
@@ -89,7 +90,7 @@ const Inner INNERS[] = {
          {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive4", "selected1"},
      },
      PANEL_NONE, "panels=general left=inactive4 right=inactive1"},
-    {"t73redinnerscreen", 1280, 800, {1180, 199}, {1180, 600}, {210, 797}, false,
+    {"t73redinnerscreen", 1280, 800, {1180, 199}, {1180, 600}, {210, 797}, false, true,
      "panels= left=selected1 right=",
      {
          {"left", 1, {100, 400}, "", PANEL_AIR, "selected2", ""},
@@ -415,6 +416,17 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_SET_BOOL, SV_INNER_SERVICE_MENU_ACTIVE, 1, STEP_TIMEOUT_MS));
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 1);
     EXPECT_TRUE(cabin.waitFor("contrast=0")) << cabin.lastProbe();
+
+    // A session started while the properties menu is open.
+    std::string answer;
+    ASSERT_TRUE(sim_control(cabin.sim(), "session start", &answer)) << answer;
+    EXPECT_TRUE(cabin.waitFor("contrast=1")) << cabin.lastProbe();
+    if (inner.sessionReturns) {
+        EXPECT_TRUE(cabin.waitFor("main=active properties=inactive")) << cabin.lastProbe();
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        EXPECT_TRUE(cabin.waitFor("main=inactive properties=active")) << cabin.lastProbe();
+    }
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
