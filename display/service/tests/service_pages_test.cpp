@@ -50,10 +50,29 @@ private slots:
     void init();
     void cleanup();
     void opensOnTheStatusPanel();
+    void unknownDomainShowsNoPanel();
+    void inactivityClosesWithoutAsking();
+    void resetMenuWaitsForTheSlideOut();
+    void subPanelsAreRouted();
+    void hardwareCodeAfterThirteenTaps();
+    void xCodeIsTypedAndSent();
+    void serviceCodeRepeatMustMatch();
+    void downloadRowOffersCheckOrInstall();
+    void hoursAreTypedOnTheKeyboard();
+    void statusShowsSuppliesAndHours();
+    void logLinesThatDoNotParse();
     void gallery();
 
 private:
     QQuickItem *item(const char *name) const;
+    QVariant read(const char *name, const char *property) const { return item(name)->property(property); }
+    void tap(QQuickItem *target);
+    void tap(const char *name) { tap(item(name)); }
+    void select(int domain);
+    void reveal(QQuickItem *target);
+    void typeAndEnter(const QString &text);
+    void login(uint level);
+    QVariant call(const char *name, const char *method, const QVariant &argument = QVariant());
     QObject *menu() const { return item("serviceMenuItem"); }
     QStringList domains() const;
 
@@ -82,6 +101,62 @@ QQuickItem *ServicePagesTest::item(const char *name) const
     return found;
 }
 
+void ServicePagesTest::tap(QQuickItem *target)
+{
+    // Columns place what just became visible when they are polished.
+    QTest::qWait(100);
+    QVERIFY(target->isVisible());
+    reveal(target);
+    QTest::qWait(30);
+    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    // Past the keys' debounce.
+    QTest::qWait(130);
+}
+
+// Scrolls the flickable that holds the target so that the target is in view.
+void ServicePagesTest::reveal(QQuickItem *target)
+{
+    QQuickItem *area = target->parentItem();
+    while (area && !area->property("flicking").isValid())
+        area = area->parentItem();
+    if (!area)
+        return;
+    auto *content = area->property("contentItem").value<QQuickItem *>();
+    const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = area->property("contentHeight").toReal() - area->height();
+    area->setProperty("contentY", qBound(0.0, top - area->height() / 2, qMax(0.0, most)));
+}
+
+void ServicePagesTest::select(int domain)
+{
+    QMetaObject::invokeMethod(item("serviceMenuDomainList"), "domainSelected", Q_ARG(int, domain));
+}
+
+void ServicePagesTest::typeAndEnter(const QString &text)
+{
+    QObject *keyboard = item("screenKeyboard");
+    QVERIFY(keyboard->property("visible").toBool());
+    keyboard->property("input").value<QObject *>()->setProperty("text", text);
+    tap(keyboard->property("enter").value<QQuickItem *>());
+}
+
+void ServicePagesTest::login(uint level)
+{
+    static const char *const codes[] = {"", "1111", "2222", "3333"};
+    QCOMPARE(uint(ConfigMenuEventHandler::instance().authenticate(QLatin1String(codes[level]))), level);
+}
+
+QVariant ServicePagesTest::call(const char *name, const char *method, const QVariant &argument)
+{
+    QVariant result;
+    if (argument.isValid())
+        QMetaObject::invokeMethod(item(name), method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+    else
+        QMetaObject::invokeMethod(item(name), method, Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
 void ServicePagesTest::initTestCase()
 {
     keepGlDriverLoaded();
@@ -95,6 +170,11 @@ void ServicePagesTest::initTestCase()
         for (const QQmlError &warning : warnings)
             m_warnings << warning.toString();
     });
+    for (const char *line : {"auth 1111 1", "auth 2222 2", "auth 3333 3", "set SV_PILL_CONNECTIVITY 7",
+                             "set SV_PILL_AUDIO_AVAILABLE 1", "set SV_PILL_OUTDISPLAY_TYPE 2"}) {
+        std::string answer;
+        QVERIFY(sim_control(m_standIn.sim(), line, &answer));
+    }
     m_engine.loadData(QString::fromLatin1(HOST_QML).arg(QLatin1String(m_page)).toUtf8());
     QVERIFY(!m_engine.rootObjects().isEmpty());
     {
@@ -106,6 +186,9 @@ void ServicePagesTest::initTestCase()
 
 void ServicePagesTest::init()
 {
+    login(3);
+    QTRY_VERIFY(!read("serviceMenuDomainList", "visible").isNull());
+    select(0);
     sim_journal_clear(m_standIn.sim());
 }
 
@@ -121,6 +204,232 @@ void ServicePagesTest::opensOnTheStatusPanel()
 }
 
 // SERVICE_PAGE names the page: ServiceMenu (default) or SteloServiceMenu.
+void ServicePagesTest::unknownDomainShowsNoPanel()
+{
+    QTest::ignoreMessage(QtDebugMsg, "unknown service menu panel with id 17");
+    select(17);
+    for (QQuickItem *panel : item("servicePanels")->childItems())
+        QVERIFY2(!panel->isVisible(), qPrintable(panel->objectName()));
+    // The standing cabin's list gives way to the panel even so.
+    QCOMPARE(item("serviceMenuDomainList")->isVisible(), QByteArray(m_page) == "ServiceMenu");
+}
+
+void ServicePagesTest::inactivityClosesWithoutAsking()
+{
+    QSignalSpy closes(menu(), SIGNAL(closeRequested(bool)));
+    sim_set_bool(m_standIn.sim(), SV_USER_INACTIVE_SM, false);
+    QTest::qWait(200);
+    QCOMPARE(closes.count(), 0);
+    sim_set_bool(m_standIn.sim(), SV_USER_INACTIVE_SM, true);
+    QTRY_COMPARE(closes.count(), 1);
+    QCOMPARE(closes.first().first().toBool(), false);
+    sim_set_bool(m_standIn.sim(), SV_USER_INACTIVE_SM, false);
+}
+
+// The page keeps its panel while it slides out; a second reset within the
+// 600 ms does not put the change off.
+void ServicePagesTest::resetMenuWaitsForTheSlideOut()
+{
+    if (QByteArray(m_page) == "SteloServiceMenu")
+        QSKIP("the standing cabin's menu is not reset");
+    select(13);
+    QElapsedTimer clock;
+    clock.start();
+    call("serviceMenuItem", "resetMenu");
+    QTest::qWait(300);
+    call("serviceMenuItem", "resetMenu");
+    QVERIFY(item("miscServiceMenu")->isVisible());
+    QTRY_VERIFY(item("serviceStatusMenu")->isVisible());
+    QVERIFY(clock.elapsed() >= 600 && clock.elapsed() < 850);
+    QVERIFY(!item("miscServiceMenu")->isVisible());
+}
+
+// Requests of the panels of other areas reach what the frame holds.
+void ServicePagesTest::subPanelsAreRouted()
+{
+    QObject *keyboard = item("screenKeyboard");
+    QMetaObject::invokeMethod(item("audioMenu"), "keyboardRequested", Q_ARG(QVariant, QVariant()),
+                              Q_ARG(QString, QStringLiteral("http://radio")), Q_ARG(int, 0), Q_ARG(bool, true));
+    QVERIFY(keyboard->property("visible").toBool());
+    QCOMPARE(keyboard->property("input").value<QObject *>()->property("text").toString(), QStringLiteral("http://radio"));
+    select(12);
+    QVERIFY(!keyboard->property("visible").toBool());
+
+    QMetaObject::invokeMethod(item("appearanceMenu"), "colorPickerReq", Q_ARG(QVariant, QVariant()),
+                              Q_ARG(QString, QStringLiteral("#12ab34")));
+    QVERIFY(item("colorPicker")->isVisible());
+    QCOMPARE(item("colorPicker")->property("hexInput").value<QObject *>()->property("text").toString(),
+             QStringLiteral("#12ab34"));
+
+    select(4);
+    QMetaObject::invokeMethod(item("wlanMenu"), "privacyConsentRequested", Q_ARG(QVariant, QVariant()));
+    QVERIFY(item("privacyConsent")->isVisible());
+    QVERIFY(!item("serviceMenuDomainList")->isVisible());
+    QVERIFY(!item("wlanMenu")->isVisible());
+
+    if (QByteArray(m_page) == "ServiceMenu") {
+        select(14);
+        QMetaObject::invokeMethod(item("daliManualMenu"), "assignmentMenuRequested", Q_ARG(int, 2));
+        QVERIFY(item("daliAssignmentMenu")->isVisible());
+        QCOMPARE(read("daliAssignmentMenu", "tubeNumber").toInt(), 2);
+        QSignalSpy closes(menu(), SIGNAL(closeRequested(bool)));
+        tap(item("exitMouseArea"));
+        QCOMPARE(closes.count(), 1);
+        QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL, 1, 2000));
+        login(3);
+    }
+}
+
+void ServicePagesTest::hardwareCodeAfterThirteenTaps()
+{
+    select(13);
+    QQuickItem *version = item("computerBoardArea");
+    item("miscServiceMenu")->setProperty("hwVersionClicks", 0);
+    login(2);
+    tap(version);
+    QCOMPARE(read("miscServiceMenu", "hwVersionClicks").toInt(), 0);
+    login(3);
+    select(13);
+    for (int i = 0; i < 12; ++i)
+        tap(version);
+    QVERIFY(!read("screenKeyboard", "visible").toBool());
+    tap(version);
+    QVERIFY(read("screenKeyboard", "visible").toBool());
+    QCOMPARE(read("screenKeyboard", "mode").toInt(), 0);
+    typeAndEnter(QStringLiteral("HW7x"));
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_STRING, SV_HW_CHANGE_CODE, 1, 2000));
+    QCOMPARE(m_standIn.requests(IPC_CMD_SET_STRING, SV_HW_CHANGE_CODE).front().value, std::string("***"));
+    tap(version);
+    QVERIFY(!read("screenKeyboard", "visible").toBool());
+    item("miscServiceMenu")->setProperty("hwVersionClicks", 0);
+}
+
+void ServicePagesTest::xCodeIsTypedAndSent()
+{
+    select(13);
+    tap(item("xCodeField"));
+    QCOMPARE(read("screenKeyboard", "mode").toInt(), 1);
+    typeAndEnter(QStringLiteral("90817"));
+    QObject *input = read("xCodeField", "input").value<QObject *>();
+    QCOMPARE(input->property("displayText").toString(), QStringLiteral("*****"));
+    tap(item("xCodeButton"));
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_STRING, SV_XCODE, 1, 2000));
+    QCOMPARE(m_standIn.requests(IPC_CMD_SET_STRING, SV_XCODE).front().origin, uint32_t(ORIGIN_USER));
+    QCOMPARE(read("xCodeField", "text").toString(), QString());
+}
+
+// centrald's echo fills the first field; a differing repeat sends nothing.
+void ServicePagesTest::serviceCodeRepeatMustMatch()
+{
+    select(13);
+    tap(item("level2Button"));
+    QVERIFY(item("serviceCodeChangeMenu")->isVisible());
+    QCOMPARE(read("hint1", "text").toString(), QStringLiteral("Änderung des Service Codes Level 2"));
+    sim_add_fault(m_standIn.sim(), {SIM_FAULT_ERROR, IPC_CMD_SET_STRING, SV_SERVICE_CODE_VALIDATION});
+    tap(item("mouseArea1"));
+    typeAndEnter(QStringLiteral("6060"));
+    QVERIFY(m_warnings.join(QLatin1Char('\n')).contains(QLatin1String("Failed to validate service code")));
+    m_warnings.clear();
+    // The keyboard stays open over a failed request; its abort closes it.
+    tap(read("screenKeyboard", "abort").value<QQuickItem *>());
+    QCOMPARE(read("input1", "text").toString(), QString());
+    QVERIFY(!item("hint3")->isVisible());
+
+    sim_set_string(m_standIn.sim(), SV_SERVICE_CODE_VALIDATION, "6060");
+    QTRY_COMPARE(read("input1", "text").toString(), QStringLiteral("6060"));
+    tap(item("mouseArea2"));
+    typeAndEnter(QStringLiteral("6061"));
+    QVERIFY(item("noMatchHint")->isVisible());
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_STRING, SV_SERVICE_CODE_LEVEL2), 0);
+    tap(item("mouseArea2"));
+    typeAndEnter(QStringLiteral("6060"));
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_STRING, SV_SERVICE_CODE_LEVEL2, 1, 2000));
+    QVERIFY(item("miscServiceMenu")->isVisible());
+    QVERIFY(!item("serviceCodeChangeMenu")->isVisible());
+    sim_set_string(m_standIn.sim(), SV_SERVICE_CODE_VALIDATION, "");
+}
+
+void ServicePagesTest::downloadRowOffersCheckOrInstall()
+{
+    select(13);
+    sim_set_string(m_standIn.sim(), SV_OTA_SOFTWARE_VERSION, "");
+    QTRY_VERIFY(item("otaCheckButton")->isVisible());
+    QVERIFY(!read("otaInstallButton", "enabled").toBool());
+    QCOMPARE(read("otaInstallButton", "opacity").toReal(), 0.4);
+    sim_set_string(m_standIn.sim(), SV_OTA_SOFTWARE_VERSION, "9.9.9");
+    QTRY_VERIFY(!item("otaCheckButton")->isVisible());
+    QVERIFY(read("otaInstallButton", "enabled").toBool());
+    QCOMPARE(read("otaInstallButton", "opacity").toReal(), 1.0);
+}
+
+void ServicePagesTest::hoursAreTypedOnTheKeyboard()
+{
+    sim_set_long(m_standIn.sim(), SV_TUBE_OPERATING_TIME, 7200);
+    select(10);
+    QTRY_COMPARE(read("tubeField", "text").toString(), QStringLiteral("2"));
+    tap(item("tubeField"));
+    QCOMPARE(read("screenKeyboard", "mode").toInt(), 1);
+    QCOMPARE(read("screenKeyboard", "input").value<QObject *>()->property("text").toString(), QStringLiteral("2"));
+    typeAndEnter(QStringLiteral("2"));
+    tap(item("tubeField"));
+    typeAndEnter(QString());
+    QTest::qWait(100);
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_LONG), 0);
+    tap(item("tubeField"));
+    typeAndEnter(QStringLiteral("12"));
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_LONG, SV_TUBE_OPERATING_TIME, 1, 2000));
+    QCOMPARE(m_standIn.requests(IPC_CMD_SET_LONG, SV_TUBE_OPERATING_TIME).front().value, std::string("43200"));
+    login(1);
+    select(10);
+    QVERIFY(!read("tubeField", "enabled").toBool());
+}
+
+void ServicePagesTest::statusShowsSuppliesAndHours()
+{
+    sim_set_int(m_standIn.sim(), SV_PILL_AQUA_COOL_AVAILABLE, 1);
+    sim_set_float(m_standIn.sim(), SV_AQUA_COOL_PERCENT_LEFT, 0.456f);
+    QTRY_COMPARE(read("aquaRow", "value").toString(), QStringLiteral("46"));
+    QVERIFY(read("aquaRow", "available").toBool());
+    sim_set_int(m_standIn.sim(), SV_PILL_OUTDISPLAY_TYPE, 4);
+    QTRY_VERIFY(!read("tubesRow", "available").toBool());
+    sim_set_int(m_standIn.sim(), SV_PILL_OUTDISPLAY_TYPE, 2);
+    QTRY_VERIFY(read("tubesRow", "available").toBool());
+}
+
+void ServicePagesTest::logLinesThatDoNotParse()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unreadable log line 2")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unreadable log line 3")));
+    call("serviceLogMenu", "fillModel",
+         QStringList{QStringLiteral(R"({"date":"05.03.24 14:07:09","level":"Info","msg":"a <b>tag</b>"})"),
+                     QStringLiteral("not json"), QStringLiteral(R"({"date":)"),
+                     QStringLiteral(R"({"date":1,"msg":"last"})")});
+    QObject *view = item("serviceLogListView");
+    QCOMPARE(view->property("count").toInt(), 4);
+    QCOMPARE(view->property("currentIndex").toInt(), 3);
+    QObject *model = item("serviceLogMenu")->property("logModel").value<QObject *>();
+    auto row = [model](int index) {
+        QVariantMap roles;
+        for (const char *role : {"dateString", "levelString", "messageString", "last"}) {
+            QVariant value;
+            QMetaObject::invokeMethod(model, "data", Q_RETURN_ARG(QVariant, value),
+                                      Q_ARG(QModelIndex, qobject_cast<QAbstractItemModel *>(model)->index(index, 0)),
+                                      Q_ARG(int, qobject_cast<QAbstractItemModel *>(model)->roleNames().key(role)));
+            roles[QLatin1String(role)] = value;
+        }
+        return roles;
+    };
+    QCOMPARE(row(0)["messageString"].toString(), QStringLiteral("a <b>tag</b>"));
+    QCOMPARE(row(1)["dateString"].toString(), QStringLiteral("---"));
+    QCOMPARE(row(1)["levelString"].toString(), QStringLiteral("unknown"));
+    QCOMPARE(row(3)["dateString"].toString(), QStringLiteral("---"));
+    QCOMPARE(row(3)["messageString"].toString(), QStringLiteral("last"));
+    QVERIFY(row(3)["last"].toBool());
+    QVERIFY(!row(2)["last"].toBool());
+    call("serviceLogMenu", "fillModel", QStringList());
+    QCOMPARE(view->property("count").toInt(), 0);
+}
+
 // Every domain's panel, for a look at the layout.
 void ServicePagesTest::gallery()
 {
