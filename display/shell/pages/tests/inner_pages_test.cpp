@@ -60,9 +60,7 @@ private slots:
 
 private:
     bool modalVisible() const { return m_display->property("warningModal", "visible").toBool(); }
-    QString pageState(const char *page) const { return m_display->property(page, "state").toString(); }
-    // The page is active and has slid into place.
-    void waitForPage(const char *page);
+    QString pageState(const char *page) const { return m_display->pageState(page); }
     QStringList shownButtons() const;
     void raise(const QString &line);
     void enterCode(const QString &code);
@@ -88,14 +86,8 @@ void InnerPagesTest::init()
     sim_set_bool(m_display->sim(), OTHER_FLAG, false);
     QTRY_VERIFY(!modalVisible());
     m_display->call("switchToMainMenu");
-    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    m_display->waitForPage("main");
     sim_journal_clear(m_display->sim());
-}
-
-void InnerPagesTest::waitForPage(const char *page)
-{
-    QTRY_COMPARE(pageState(page), QStringLiteral("active"));
-    QTRY_COMPARE(m_display->item(page)->x(), 0.0);
 }
 
 QStringList InnerPagesTest::shownButtons() const
@@ -263,9 +255,9 @@ void InnerPagesTest::modalLeavesOpenMenusAlone()
 void InnerPagesTest::propertiesMenuClosesAskingToSave()
 {
     m_display->call("switchToPropertiesMenu");
-    waitForPage("propertiesMenuItem");
+    m_display->waitForPage("propertiesMenuItem");
     m_display->screenshot(QStringLiteral("properties-menu"));
-    m_display->click(m_display->item("exitText"));
+    m_display->click(m_display->item("propertiesMenuItem/exitText"));
     QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
     QCOMPARE(pageState("propertiesMenuItem"), QStringLiteral("inactive"));
     QTRY_COMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SERVICE_MENU_ASK_SAVE).size(), size_t(1));
@@ -276,7 +268,7 @@ void InnerPagesTest::propertiesMenuClosesAskingToSave()
 
 void InnerPagesTest::enterCode(const QString &code)
 {
-    QQuickItem *numpad = m_display->item("numpad");
+    QQuickItem *numpad = m_display->item("propertiesMenuItem/numpad");
     for (const QChar digit : code) {
         const QString key = QStringLiteral("numpadButton") + digit;
         m_display->click(qvariant_cast<QQuickItem *>(QQmlProperty::read(numpad, key)));
@@ -301,7 +293,7 @@ void InnerPagesTest::serviceCode()
     QFETCH(uint, level);
 
     m_display->call("switchToPropertiesMenu");
-    waitForPage("propertiesMenuItem");
+    m_display->waitForPage("propertiesMenuItem");
     QString out;
     QString err;
     {
@@ -367,12 +359,12 @@ void InnerPagesTest::displayTestCard()
     QTRY_VERIFY(!card->isVisible());
 }
 
-// Stops and starts centrald as often as CABIN_SOAK_CYCLES says (default 3):
+// Stops and starts centrald as often as CABIN_SOAK_CYCLES says (default 5):
 // the display's own error shows within two seconds each time and goes once
 // centrald is back. Prints the times and the memory at start and end.
 void InnerPagesTest::noCommunicationWhileCentraldIsAway()
 {
-    const int cycles = qEnvironmentVariableIsSet("CABIN_SOAK_CYCLES") ? qEnvironmentVariableIntValue("CABIN_SOAK_CYCLES") : 3;
+    const int cycles = qEnvironmentVariableIsSet("CABIN_SOAK_CYCLES") ? qEnvironmentVariableIntValue("CABIN_SOAK_CYCLES") : 5;
     const long startKb = residentKilobytes();
     qint64 slowestShowMs = 0;
     qint64 slowestRecoveryMs = 0;

@@ -16,6 +16,7 @@ class OuterPagesTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void dimmedAreaClosesTheChoice();
     void serviceOptionOpensThePropertiesMenu();
@@ -23,7 +24,7 @@ private slots:
     void fallBackOfTheHiddenDemonstration();
 
 private:
-    QString pageState(const char *page) const { return m_display->property(page, "state").toString(); }
+    QString pageState(const char *page) const { return m_display->pageState(page); }
     void openChoice();
 
     PagesDisplay *m_display = nullptr;
@@ -35,11 +36,16 @@ void OuterPagesTest::initTestCase()
     QVERIFY(m_display->loaded());
 }
 
+void OuterPagesTest::cleanupTestCase()
+{
+    delete m_display;
+}
+
 void OuterPagesTest::init()
 {
     m_display->control(QStringLiteral("error-clear"));
     m_display->call("switchToMainMenu");
-    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    m_display->waitForPage("main");
     QTRY_COMPARE(pageState("serviceChoice"), QStringLiteral("inactive"));
     sim_journal_clear(m_display->sim());
 }
@@ -47,7 +53,7 @@ void OuterPagesTest::init()
 void OuterPagesTest::openChoice()
 {
     // A press on the logo is enough; the release is not waited for.
-    m_display->press(m_display->item("logoMouseArea"));
+    m_display->press(m_display->item("main/logoMouseArea"));
     QTRY_COMPARE(pageState("serviceChoice"), QStringLiteral("active"));
     m_display->release();
 }
@@ -69,21 +75,21 @@ void OuterPagesTest::dimmedAreaClosesTheChoice()
 void OuterPagesTest::serviceOptionOpensThePropertiesMenu()
 {
     openChoice();
-    m_display->click(m_display->item("serviceMouseArea"));
-    QTRY_COMPARE(pageState("propertiesMenuItem"), QStringLiteral("active"));
+    m_display->click(m_display->item("serviceChoice/serviceMouseArea"));
+    m_display->waitForPage("propertiesMenuItem");
     QCOMPARE(pageState("serviceChoice"), QStringLiteral("inactive"));
     QCOMPARE(pageState("main"), QStringLiteral("inactive"));
     QTRY_VERIFY(ConfigMenuEventHandler::instance().active());
     m_display->screenshot(QStringLiteral("outer-properties-menu"));
-    m_display->click(m_display->item("exitText"));
+    m_display->click(m_display->item("propertiesMenuItem/exitText"));
     QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
 }
 
 void OuterPagesTest::demoOptionLogsOutAndShowsTheDemonstration()
 {
     openChoice();
-    m_display->click(m_display->item("demoMouseArea"));
-    QTRY_COMPARE(pageState("demo"), QStringLiteral("active"));
+    m_display->click(m_display->item("serviceChoice/demoMouseArea"));
+    m_display->waitForPage("demo");
     QCOMPARE(pageState("main"), QStringLiteral("inactive"));
     QTRY_VERIFY(m_display->requests(IPC_CMD_LOGOUT, -1).size() >= 1);
     m_display->screenshot(QStringLiteral("demo"));
@@ -96,7 +102,7 @@ void OuterPagesTest::demoOptionLogsOutAndShowsTheDemonstration()
     m_display->control(QStringLiteral("error-clear"));
     QTRY_VERIFY(!m_display->property("warningModal", "visible").toBool());
 
-    m_display->click(m_display->item("demoQuitMouseArea"));
+    m_display->click(m_display->item("demo/demoQuitMouseArea"));
     QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
     QCOMPARE(pageState("demo"), QStringLiteral("inactive"));
 }

@@ -33,16 +33,26 @@ PagesDisplay::PagesDisplay()
 
 QQuickItem *PagesDisplay::item(const char *objectName) const
 {
-    QQuickItem *found = m_window ? m_window->findChild<QQuickItem *>(QLatin1String(objectName)) : nullptr;
+    QObject *found = m_window;
+    for (const QString &name : QString::fromLatin1(objectName).split('/')) {
+        if (found)
+            found = found->findChild<QQuickItem *>(name);
+    }
     if (!found)
         qWarning("no item named %s", objectName);
-    return found;
+    return qobject_cast<QQuickItem *>(found);
 }
 
 QVariant PagesDisplay::property(const char *objectName, const char *name) const
 {
     QQuickItem *found = item(objectName);
     return found ? QQmlProperty::read(found, QLatin1String(name)) : QVariant();
+}
+
+void PagesDisplay::waitForPage(const char *page)
+{
+    QTRY_COMPARE(pageState(page), QStringLiteral("active"));
+    QTRY_COMPARE(item(page)->x(), 0.0);
 }
 
 void PagesDisplay::call(const char *function)
@@ -97,15 +107,15 @@ void PagesDisplay::release()
 
 void PagesDisplay::drag(QQuickItem *item, const std::vector<QPointF> &path)
 {
-    QStringList arguments;
+    // One call per step: queued motions would be merged into the last one.
     for (size_t i = 0; i < path.size(); ++i) {
         const QPoint p = windowPoint(item, path[i]);
-        arguments << "mousemove" << "--sync" << QString::number(p.x()) << QString::number(p.y());
-        // Each step a motion of its own, not merged with the next.
-        arguments << (i == 0 ? "mousedown" : "sleep") << (i == 0 ? "1" : "0.1");
+        QStringList arguments = {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())};
+        if (i == 0)
+            arguments << "mousedown" << "1";
+        xdotool(arguments);
     }
-    arguments << "mouseup" << "1";
-    xdotool(arguments);
+    release();
 }
 
 void PagesDisplay::screenshot(const QString &name)

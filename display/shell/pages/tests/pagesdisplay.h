@@ -23,9 +23,13 @@ public:
     QQuickWindow *window() const { return m_window; }
     bool loaded() const { return m_window != nullptr; }
 
-    // The item of this object name under the root; fails the test when absent.
+    // The item of this object name under the root, or of the last name of a
+    // path like "page/item" under the items before it.
     QQuickItem *item(const char *objectName) const;
     QVariant property(const char *objectName, const char *name) const;
+    QString pageState(const char *page) const { return property(page, "state").toString(); }
+    // Waits until the page is active and has slid into place.
+    void waitForPage(const char *page);
     // Calls a function of the root document.
     void call(const char *function);
     void control(const QString &line);

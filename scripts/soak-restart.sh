@@ -1,0 +1,28 @@
+#!/bin/bash
+# Stops and starts the daemon stand-in CYCLES times (default 100) under a
+# T73 inner display running with AddressSanitizer and UBSan: each time the
+# display's no-communication error must show within two seconds and go once
+# the stand-in is back, without a restart of the display. Prints the slowest
+# times and the resident memory at the start and the end; the leak check
+# runs when the display ends.
+#   scripts/soak-restart.sh [CYCLES]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+CYCLES="${1:-100}"
+install_packages
+ASAN_DIR="$ROOT/build/asan"
+cmake -S "$ROOT" -B "$ASAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCABIN_WERROR=ON \
+  "-DCABIN_SANITIZE=address;undefined" "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub" >/dev/null
+cmake --build "$ASAN_DIR" -j "$JOBS" --target inner_pages_test >/dev/null
+
+LOG="$(mktemp /tmp/cabin-soak-XXXXXX.log)"
+status=0
+CABIN_SOAK_CYCLES="$CYCLES" QSG_RENDER_LOOP=basic \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp" \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$ASAN_DIR/display/shell/pages/tests/inner_pages_test" noCommunicationWhileCentraldIsAway >"$LOG" 2>&1 || status=$?
+grep -e '^centrald away' -e '^Totals' -e 'ERROR: \(Address\|Leak\)Sanitizer' -e '^SUMMARY' "$LOG" || true
+[ "$status" -eq 0 ] && echo "no crash, no leak" || echo "failed with status $status; log: $LOG"
+exit "$status"
