@@ -60,6 +60,7 @@ public:
         m_socket = m_dir + "/socket";
         m_sim = sim_start(m_socket.c_str(), (std::string(SERVICE_CABINS_DIR "/") + name + ".conf").c_str());
         control("timing second=100 pre=0 update=150 restart=100");
+        control("set SV_LANGUAGE 1");
         control(std::string("auth ") + LEVEL3_CODE + " 3");
         control(std::string("auth ") + LEVEL1_CODE + " 1");
     }

@@ -171,7 +171,7 @@ void ServicePagesTest::initTestCase()
             m_warnings << warning.toString();
     });
     for (const char *line : {"auth 1111 1", "auth 2222 2", "auth 3333 3", "set SV_PILL_CONNECTIVITY 7",
-                             "set SV_PILL_AUDIO_AVAILABLE 1", "set SV_PILL_OUTDISPLAY_TYPE 2"}) {
+                             "set SV_PILL_AUDIO_AVAILABLE 1", "set SV_PILL_OUTDISPLAY_TYPE 2", "set SV_LANGUAGE 1"}) {
         std::string answer;
         QVERIFY(sim_control(m_standIn.sim(), line, &answer));
     }
@@ -328,7 +328,7 @@ void ServicePagesTest::serviceCodeRepeatMustMatch()
     sim_add_fault(m_standIn.sim(), {SIM_FAULT_ERROR, IPC_CMD_SET_STRING, SV_SERVICE_CODE_VALIDATION});
     tap(item("mouseArea1"));
     typeAndEnter(QStringLiteral("6060"));
-    QVERIFY(m_warnings.join(QLatin1Char('\n')).contains(QLatin1String("Failed to validate service code")));
+    QVERIFY(m_warnings.join(QLatin1Char('\n')).contains(QStringLiteral("Fehler beim Prüfen des Servicecodes")));
     m_warnings.clear();
     // The keyboard stays open over a failed request; its abort closes it.
     tap(read("screenKeyboard", "abort").value<QQuickItem *>());
