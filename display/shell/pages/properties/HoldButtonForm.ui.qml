@@ -13,6 +13,7 @@ Item {
 
     Rectangle {
         id: button
+        objectName: "holdButtonFace"
         width: form.small ? 50 : 100
         height: parent.height
         radius: 10

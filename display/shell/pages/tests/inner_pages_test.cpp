@@ -55,6 +55,9 @@ private slots:
     void propertiesMenuClosesAskingToSave();
     void serviceCode_data();
     void serviceCode();
+    void sensorCheckRow_data();
+    void sensorCheckRow();
+    void sensorCheckNeedsTwoSecondHold();
     void displayTestCard();
     void noCommunicationWhileCentraldIsAway();
 
@@ -316,6 +319,57 @@ void InnerPagesTest::serviceCode()
         QVERIFY2(request.value.find(code.toStdString()) == std::string::npos, request.value.c_str());
     m_display->call("switchToMainMenu");
     ConfigMenuEventHandler::instance().logout();
+}
+
+void InnerPagesTest::sensorCheckRow_data()
+{
+    QTest::addColumn<double>("ageHours");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("indicator");
+
+    QTest::newRow("47.6 h, good") << 47.6 << true << "Skin sensor check (in 0h)" << "#00ff00";
+    QTest::newRow("20 h, good") << 20.0 << true << "Skin sensor check (in 28h)" << "#00ff00";
+    QTest::newRow("48.6 h, good") << 48.6 << true << "Skin sensor check (required)" << "#ff0000";
+    QTest::newRow("1 h, failed") << 1.0 << false << "Skin sensor check (required)" << "#ff0000";
+}
+
+void InnerPagesTest::sensorCheckRow()
+{
+    QFETCH(double, ageHours);
+    QFETCH(bool, result);
+    QFETCH(QString, label);
+    QFETCH(QString, indicator);
+
+    sim_set_int(m_display->sim(), SV_PILL_SENSOR, 1);
+    sim_set_bool(m_display->sim(), SV_SENSOR_CHECK_STATUS_RESULT, result);
+    sim_set_long(m_display->sim(), SV_SENSOR_CHECK_TS,
+                 uint64_t(QDateTime::currentSecsSinceEpoch() - qint64(ageHours * 3600)));
+    m_display->call("switchToPropertiesMenu");
+    m_display->waitForPage("propertiesMenuItem");
+    QTRY_VERIFY(m_display->property("propertiesMenuItem/sensorLabel", "visible").toBool());
+    QTRY_COMPARE(m_display->property("propertiesMenuItem/sensorLabel", "text").toString(), label);
+    QCOMPARE(m_display->property("propertiesMenuItem/sensorIndicator", "color").value<QColor>().name(), indicator);
+}
+
+void InnerPagesTest::sensorCheckNeedsTwoSecondHold()
+{
+    sim_set_int(m_display->sim(), SV_PILL_SENSOR, 1);
+    m_display->call("switchToPropertiesMenu");
+    m_display->waitForPage("propertiesMenuItem");
+    QQuickItem *button = m_display->item("propertiesMenuItem/sensorButton/holdButtonFace");
+    QTRY_VERIFY(button->isVisible());
+    m_display->press(button);
+    QTest::qWait(1850);
+    m_display->release();
+    QTest::qWait(400);
+    QCOMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SENSOR_CHECK_STATUS).size(), size_t(0));
+    m_display->press(button);
+    QTest::qWait(2300);
+    m_display->release();
+    QTRY_COMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SENSOR_CHECK_STATUS).size(), size_t(1));
+    QCOMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SENSOR_CHECK_STATUS).front().origin,
+             uint32_t(ORIGIN_USER));
 }
 
 void InnerPagesTest::displayTestCard()
