@@ -1,5 +1,7 @@
 #include "abstracteventhandler.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QThread>
@@ -98,6 +100,10 @@ void AbstractEventHandler::runPass(uint32_t stateval_id, const std::function<voi
 
 void AbstractEventHandler::refreshTable(uint32_t stateval_id)
 {
+    // Most changes concern one handler of the 23: the others hand nothing over.
+    auto runs = [stateval_id](const Row &row) { return row.runsFor(stateval_id); };
+    if (std::none_of(m_table.cbegin(), m_table.cend(), runs))
+        return;
     runPass(stateval_id, [this](Pass &pass) {
         for (const Row &row : qAsConst(m_table)) {
             if (!row.runsFor(pass.id()) || row.run(*this, pass))
