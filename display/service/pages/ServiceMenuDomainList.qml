@@ -23,7 +23,7 @@ ServiceMenuDomainListForm {
         width: list.domainView.width
         domainId: model.index
         domain: qsTranslate("ServiceMenuDomainList", model.label)
-        iconImage: "qrc:/icons/servicemenu/" + model.icon
+        iconImage: model.icon
         isFirst: model.first
         isLast: model.last
         onUserClicked: list.domainSelected(domainId)

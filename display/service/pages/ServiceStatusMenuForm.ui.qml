@@ -14,7 +14,7 @@ ServicePanel {
         StatusRow {
             objectName: "aquaRow"
             label: qsTr("Aqua Cool")
-            icon: "aquacool_deaktiv.svg"
+            icon: "qrc:/icons/servicemenu/aquacool_deaktiv.svg"
             available: aquaHandler.available !== 0
             value: Math.round(aquaHandler.percentLeft * 100).toString()
             unit: "[%]"
@@ -24,7 +24,7 @@ ServicePanel {
         StatusRow {
             objectName: "aromaRow"
             label: qsTr("Aroma")
-            icon: "aroma_deaktiv.svg"
+            icon: "qrc:/icons/servicemenu/aroma_deaktiv.svg"
             available: aromaHandler.available !== 0
             value: Math.round(aromaHandler.percentLeft * 100).toString()
             unit: "[%]"
@@ -32,7 +32,7 @@ ServicePanel {
         StatusRow {
             objectName: "tubesRow"
             label: qsTr("Tubes")
-            icon: "lampe.svg"
+            icon: "qrc:/icons/servicemenu/lampe.svg"
             available: !form.t73
             value: statusMenuHandler.tubeHours.toString()
             unit: "[h]"
@@ -40,7 +40,7 @@ ServicePanel {
         StatusRow {
             objectName: "faceRow"
             label: qsTr("Face")
-            icon: "gesicht.svg"
+            icon: "qrc:/icons/servicemenu/gesicht.svg"
             available: !form.t73
             value: statusMenuHandler.faceHours.toString()
             unit: "[h]"
@@ -48,14 +48,14 @@ ServicePanel {
         StatusRow {
             objectName: "filterRow"
             label: qsTr("Air/Filter")
-            icon: "luft_filter.svg"
+            icon: "qrc:/icons/servicemenu/luft_filter.svg"
             indicator: true
             indicatorColor: statusMenuHandler.filterLevel ? "#ff0000" : "#00ff00"
         }
         StatusRow {
             objectName: "shoulderRow"
             label: qsTr("Shoulder")
-            icon: "schulter.svg"
+            icon: "qrc:/icons/servicemenu/schulter.svg"
             available: !form.t73
             value: statusMenuHandler.shoulderHours.toString()
             unit: "[h]"

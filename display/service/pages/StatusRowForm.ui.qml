@@ -21,7 +21,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 40
         height: 40
-        source: "qrc:/icons/servicemenu/" + form.icon
+        source: form.icon
         color: "#444748"
     }
 
