@@ -4,7 +4,9 @@
 # display's no-communication error must show within two seconds and go once
 # the stand-in is back, without a restart of the display. Prints the slowest
 # times and the resident memory at the start and the end; the leak check
-# runs when the display ends.
+# runs when the display ends. The sanitizer keeps only a small quarantine of
+# freed memory, which would otherwise fill up to 256 MB and hide what the
+# resident memory says.
 #   scripts/soak-restart.sh [CYCLES]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -19,7 +21,7 @@ cmake --build "$ASAN_DIR" -j "$JOBS" --target inner_pages_test >/dev/null
 LOG="$(mktemp /tmp/cabin-soak-XXXXXX.log)"
 status=0
 CABIN_SOAK_CYCLES="$CYCLES" QSG_RENDER_LOOP=basic \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=4 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp" \
   xvfb-run -a -s "-screen 0 1280x800x24" \
   "$ASAN_DIR/display/shell/pages/tests/inner_pages_test" noCommunicationWhileCentraldIsAway >"$LOG" 2>&1 || status=$?

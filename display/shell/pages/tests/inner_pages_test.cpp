@@ -80,6 +80,7 @@ void InnerPagesTest::initTestCase()
 
 void InnerPagesTest::cleanupTestCase()
 {
+    PagesDisplay::keepLibrariesLoaded();
     delete m_display;
 }
 
@@ -420,6 +421,7 @@ void InnerPagesTest::noCommunicationWhileCentraldIsAway()
 {
     const int cycles = qEnvironmentVariableIsSet("CABIN_SOAK_CYCLES") ? qEnvironmentVariableIntValue("CABIN_SOAK_CYCLES") : 5;
     const long startKb = residentKilobytes();
+    long firstCycleKb = startKb;
     qint64 slowestShowMs = 0;
     qint64 slowestRecoveryMs = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
@@ -442,13 +444,15 @@ void InnerPagesTest::noCommunicationWhileCentraldIsAway()
             QTRY_VERIFY_WITH_TIMEOUT(!modalVisible(), 10000);
             slowestRecoveryMs = qMax(slowestRecoveryMs, timer.elapsed());
         }
+        if (cycle == 0)
+            firstCycleKb = residentKilobytes();
     }
     sim_add_auth_code(m_display->sim(), SERVICE_CODE, 2);
     const long endKb = residentKilobytes();
     printf("centrald away %d times: error shown after at most %lld ms, gone after at most %lld ms; "
-           "RSS %ld kB at the start, %ld kB at the end (%+ld kB)\n",
-           cycles, static_cast<long long>(slowestShowMs), static_cast<long long>(slowestRecoveryMs), startKb, endKb,
-           endKb - startKb);
+           "RSS %ld kB at the start, %ld kB after the first time, %ld kB at the end (%+ld kB since the first)\n",
+           cycles, static_cast<long long>(slowestShowMs), static_cast<long long>(slowestRecoveryMs), startKb,
+           firstCycleKb, endKb, endKb - firstCycleKb);
     fflush(stdout);
 }
 

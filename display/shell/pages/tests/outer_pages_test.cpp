@@ -38,6 +38,7 @@ void OuterPagesTest::initTestCase()
 
 void OuterPagesTest::cleanupTestCase()
 {
+    PagesDisplay::keepLibrariesLoaded();
     delete m_display;
 }
 

@@ -17,6 +17,10 @@ class PagesDisplay
 {
 public:
     PagesDisplay();
+    // Keeps every library loaded so far mapped until the process ends, so
+    // that the leak check at exit can still name the frames of the ones the
+    // window's GL context unloads with it.
+    static void keepLibrariesLoaded();
 
     StandIn &standIn() { return m_standIn; }
     Sim *sim() const { return m_standIn.sim(); }
