@@ -9,6 +9,7 @@
 
 #include "configmenueventhandler.h"
 #include "configuration.h"
+#include "display_process.h"
 #include "tanningeventhandler.h"
 #include "pagesdisplay.h"
 
@@ -459,6 +460,11 @@ void InnerPagesTest::noCommunicationWhileCentraldIsAway()
 int main(int argc, char **argv)
 {
     Configuration::select(CABIN_TEST_APPLICATION);
+    // An X server of its own: the pointer is shared by every window on one.
+    XServer x(1280, 800);
+    if (!x.running())
+        return 1;
+    setenv("DISPLAY", x.display().c_str(), 1);
     QGuiApplication app(argc, argv);
     InnerPagesTest test;
     return QTest::qExec(&test, argc, argv);

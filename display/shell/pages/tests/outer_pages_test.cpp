@@ -7,6 +7,7 @@
 
 #include "configmenueventhandler.h"
 #include "configuration.h"
+#include "display_process.h"
 #include "pagesdisplay.h"
 #include "plainactivityfilter.h"
 
@@ -21,6 +22,7 @@ private slots:
     void dimmedAreaClosesTheChoice();
     void serviceOptionOpensThePropertiesMenu();
     void demoOptionLogsOutAndShowsTheDemonstration();
+    void startInsideTheDemonstration();
     void fallBackOfTheHiddenDemonstration();
 
 private:
@@ -95,17 +97,36 @@ void OuterPagesTest::demoOptionLogsOutAndShowsTheDemonstration()
     QTRY_VERIFY(m_display->requests(IPC_CMD_LOGOUT, -1).size() >= 1);
     m_display->screenshot(QStringLiteral("demo"));
 
-    // On this display a pending error leaves the demonstration on.
     m_display->control(QStringLiteral("error warn confirm Achtung|Tür offen"));
     QTRY_VERIFY(m_display->property("warningModal", "visible").toBool());
+#if CABIN_LIVE_DEMO
+    // On the plain outer display a pending error leaves the demonstration
+    // on; its own button ends it.
     QTest::qWait(300);
     QCOMPARE(pageState("demo"), QStringLiteral("active"));
     m_display->control(QStringLiteral("error-clear"));
     QTRY_VERIFY(!m_display->property("warningModal", "visible").toBool());
-
     m_display->click(m_display->item("demo/demoQuitMouseArea"));
+#endif
     QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
     QCOMPARE(pageState("demo"), QStringLiteral("inactive"));
+}
+
+// On the T73 outer displays a start inside the demonstration only ends it.
+void OuterPagesTest::startInsideTheDemonstration()
+{
+    openChoice();
+    m_display->click(m_display->item("serviceChoice/demoMouseArea"));
+    m_display->waitForPage("demo");
+    QMetaObject::invokeMethod(m_display->item("demo/demoMain"), "startRequested");
+#if CABIN_LIVE_DEMO
+    QTRY_VERIFY(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_TANNING_START).size() == 1);
+    m_display->control(QStringLiteral("session stop"));
+#else
+    QTRY_COMPARE(pageState("main"), QStringLiteral("active"));
+    QTest::qWait(300);
+    QCOMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, -1).size(), size_t(0));
+#endif
 }
 
 void OuterPagesTest::fallBackOfTheHiddenDemonstration()
@@ -114,13 +135,18 @@ void OuterPagesTest::fallBackOfTheHiddenDemonstration()
     emit PlainActivityFilter::instance().inactiveGeneralTab();
     QTRY_COMPARE(m_display->requests(IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE).size(), size_t(1));
     const SimRequest write = m_display->requests(IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE).front();
-    QCOMPARE(write.value, std::string("0"));  // PANEL_NONE
+    QCOMPARE(write.value, std::string(CABIN_DEMO_FALLBACK_PANEL));
     QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
 }
 
 int main(int argc, char **argv)
 {
     Configuration::select(CABIN_TEST_APPLICATION);
+    // An X server of its own: the pointer is shared by every window on one.
+    XServer x(1280, 800);
+    if (!x.running())
+        return 1;
+    setenv("DISPLAY", x.display().c_str(), 1);
     QGuiApplication app(argc, argv);
     OuterPagesTest test;
     return QTest::qExec(&test, argc, argv);
