@@ -16,15 +16,14 @@ install_packages
 ASAN_DIR="$ROOT/build/asan"
 cmake -S "$ROOT" -B "$ASAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCABIN_WERROR=ON \
   "-DCABIN_SANITIZE=address;undefined" "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub" >/dev/null
-cmake --build "$ASAN_DIR" -j "$JOBS" --target inner_pages_test >/dev/null
+cmake --build "$ASAN_DIR" -j "$JOBS" --target inner_pages_test_t73innerscreen >/dev/null
 
 LOG="$(mktemp /tmp/cabin-soak-XXXXXX.log)"
 status=0
 CABIN_SOAK_CYCLES="$CYCLES" QSG_RENDER_LOOP=basic \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=4 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp" \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$ASAN_DIR/display/shell/pages/tests/inner_pages_test" noCommunicationWhileCentraldIsAway >"$LOG" 2>&1 || status=$?
+  "$ASAN_DIR/display/shell/pages/tests/inner_pages_test_t73innerscreen" noCommunicationWhileCentraldIsAway >"$LOG" 2>&1 || status=$?
 grep -e '^centrald away' -e '^Totals' -e 'ERROR: \(Address\|Leak\)Sanitizer' -e '^SUMMARY' "$LOG" || true
 [ "$status" -eq 0 ] && echo "no crash, no leak" || echo "failed with status $status; log: $LOG"
 exit "$status"
