@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "MainPages.js" as MainPages
 
 // A demonstration of the inner display on an outer one: the form embeds the
 // inner main page, fully live, which starts on `startPanel` with no side-bar
@@ -11,7 +12,7 @@ SlidingPage {
     readonly property Item main: form.main
 
     Component.onCompleted: {
-        main.panelSwitch[startPanel].visible = true;
+        MainPages.showPanel(main.panelSwitch, startPanel, false);
         main.sideBarLeft.state = "inactive1";
     }
 }
