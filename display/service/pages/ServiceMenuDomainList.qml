@@ -19,13 +19,19 @@ ServiceMenuDomainListForm {
     }
 
     domainView.delegate: ServiceMenuDomainListItem {
-        objectName: "domain" + model.index
+        // A row that a rebuild removes reads its roles as undefined once more.
+        function role(name, fallback) {
+            var value = model[name];
+            return value === undefined ? fallback : value;
+        }
+
+        objectName: "domain" + domainId
         width: list.domainView.width
-        domainId: model.index
-        domain: qsTranslate("ServiceMenuDomainList", model.label)
-        iconImage: model.icon
-        isFirst: model.first
-        isLast: model.last
+        domainId: role("index", -1)
+        domain: qsTranslate("ServiceMenuDomainList", role("label", ""))
+        iconImage: role("icon", "")
+        isFirst: role("first", false)
+        isLast: role("last", false)
         onUserClicked: list.domainSelected(domainId)
     }
 

@@ -54,6 +54,8 @@ private slots:
     void inactivityClosesWithoutAsking();
     void resetMenuWaitsForTheSlideOut();
     void subPanelsAreRouted();
+    void eachControlSendsItsRequest_data();
+    void eachControlSendsItsRequest();
     void hardwareCodeAfterThirteenTaps();
     void xCodeIsTypedAndSent();
     void serviceCodeRepeatMustMatch();
@@ -278,6 +280,53 @@ void ServicePagesTest::subPanelsAreRouted()
         QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL, 1, 2000));
         login(3);
     }
+}
+
+void ServicePagesTest::eachControlSendsItsRequest_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("value");
+
+    const int action = IPC_CMD_TRIGGER_ACTION;
+    QTest::newRow("restart") << "restartButton.touchArea" << action << int(SV_SYSTEM_RESTART) << "";
+    QTest::newRow("factory reset") << "factoryResetButton.touchArea" << action << int(SV_FACTORY_DEFAULTS_RESET)
+                                   << "";
+    QTest::newRow("service mode") << "serviceModeSwitch" << int(IPC_CMD_SET_BOOL) << int(SV_SERVICE_MODE) << "1";
+    QTest::newRow("without tanning") << "serviceModeWithoutTanningSwitch" << int(IPC_CMD_SET_BOOL)
+                                     << int(SV_SERVICE_MODE_WITHOUT_TANNING) << "1";
+    QTest::newRow("UV-A body") << "uvaBodyButton" << int(IPC_CMD_SET_INT) << int(SV_DALI_TEST_UV) << "0";
+    QTest::newRow("UV-A face") << "uvaFaceButton" << int(IPC_CMD_SET_INT) << int(SV_DALI_TEST_UV) << "1";
+    QTest::newRow("UV-B body") << "uvbBodyButton" << int(IPC_CMD_SET_INT) << int(SV_DALI_TEST_UV) << "2";
+    QTest::newRow("UV-B face") << "uvbFaceButton" << int(IPC_CMD_SET_INT) << int(SV_DALI_TEST_UV) << "3";
+    QTest::newRow("skin sensor") << "sensorButton" << action << int(SV_SENSOR_CALIBRATE) << "";
+    QTest::newRow("log to USB") << "logToUsbButton" << action << int(SV_LOG_TO_USB_WRITE) << "";
+}
+
+// One tap, one request with origin 1.
+void ServicePagesTest::eachControlSendsItsRequest()
+{
+    QFETCH(QString, control);
+    QFETCH(int, command);
+    QFETCH(int, id);
+    QFETCH(QString, value);
+
+    sim_set_int(m_standIn.sim(), SV_PILL_SENSOR, 1);
+    select(13);
+    QTRY_VERIFY(read("sensorSection", "visible").toBool());
+    const QStringList path = control.split(QLatin1Char('.'));
+    QQuickItem *target = item(path.first().toLatin1().constData());
+    if (path.size() > 1)
+        target = target->property(path.last().toLatin1().constData()).value<QQuickItem *>();
+    sim_journal_clear(m_standIn.sim());
+    tap(target);
+    QVERIFY(sim_journal_wait(m_standIn.sim(), uint16_t(command), id, 1, 2000));
+    QTest::qWait(100);
+    const std::vector<SimRequest> requests = m_standIn.requests(uint16_t(command), id);
+    QCOMPARE(int(requests.size()), 1);
+    QCOMPARE(QString::fromStdString(requests.front().value), value);
+    QCOMPARE(requests.front().origin, uint32_t(ORIGIN_USER));
 }
 
 void ServicePagesTest::hardwareCodeAfterThirteenTaps()
