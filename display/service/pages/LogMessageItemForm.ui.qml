@@ -11,7 +11,7 @@ Rectangle {
     property bool isLast: false
 
     color: "#ffffff"
-    height: messageText.paintedHeight + (isLast ? 0 : 8)
+    height: messageText.implicitHeight
 
     Text {
         objectName: "dateText"
