@@ -56,6 +56,7 @@ private slots:
     void subPanelsAreRouted();
     void eachControlSendsItsRequest_data();
     void eachControlSendsItsRequest();
+    void ledFirmwareRowOnT73Cabins();
     void hardwareCodeAfterThirteenTaps();
     void xCodeIsTypedAndSent();
     void serviceCodeRepeatMustMatch();
@@ -327,6 +328,23 @@ void ServicePagesTest::eachControlSendsItsRequest()
     QCOMPARE(int(requests.size()), 1);
     QCOMPARE(QString::fromStdString(requests.front().value), value);
     QCOMPARE(requests.front().origin, uint32_t(ORIGIN_USER));
+}
+
+// The T73 row asks for the LED firmware page, which the standing cabin has not.
+void ServicePagesTest::ledFirmwareRowOnT73Cabins()
+{
+    select(13);
+    QVERIFY(!item("tubeFirmwareRow")->isVisible());
+    sim_set_int(m_standIn.sim(), SV_PILL_OUTDISPLAY_TYPE, 4);
+    QTRY_VERIFY(item("tubeFirmwareRow")->isVisible());
+    tap(item("tubeFirmwareButton"));
+    const bool landscape = QByteArray(m_page) == "ServiceMenu";
+    QCOMPARE(item("miscServiceMenu")->isVisible(), !landscape);
+    if (landscape)
+        QVERIFY(item("t73LEDFirmwareMenu")->isVisible());
+    sim_set_int(m_standIn.sim(), SV_PILL_OUTDISPLAY_TYPE, 2);
+    select(13);
+    QTRY_VERIFY(!item("tubeFirmwareRow")->isVisible());
 }
 
 void ServicePagesTest::hardwareCodeAfterThirteenTaps()
