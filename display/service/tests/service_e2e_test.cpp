@@ -98,14 +98,11 @@ public:
     }
 
     // The properties menu's road: the code checked by the handler, then the
-    // service menu opened, once it has slid in.
+    // service menu opened, once it has slid in and come to rest.
     bool login(const char *code)
     {
         std::ofstream(m_dir + "/commands", std::ios::app) << "login " << code << "\n";
-        if (!waitFor("service=active"))
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        return true;
+        return waitFor("service=active") && where("saveMouseArea").x >= 0;
     }
 
     std::string lastLine(const char *prefix) const
@@ -287,6 +284,7 @@ TEST_P(ServiceMenuFamily, EachDomainOpensItsPanel)
     ASSERT_TRUE(display.waitFor(std::string("list=") + family.domains)) << display.probe();
     EXPECT_EQ(display.shown("selected"), "0");
     EXPECT_EQ(display.shown("panels"), family.portrait ? "" : "serviceStatusMenu");
+    EXPECT_TRUE(display.grab(std::string(family.name) + "_opened.png"));
 
     std::istringstream ids(family.domains);
     for (std::string id; std::getline(ids, id, ',');) {
