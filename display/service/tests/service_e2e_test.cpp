@@ -80,6 +80,7 @@ public:
             sim_control(m_sim, line, &answer);
         return answer;
     }
+    std::string hwclockCalls() const { return readFile(m_dir + "/hwclock.log"); }
     std::string output() const { return readFile(m_dir + "/stdout") + m_child->standardError(); }
 
     bool start()
@@ -389,6 +390,13 @@ TEST_P(ServiceMenuEnding, ReachesCentrald)
     EXPECT_TRUE(display.waitFor(ending.closes ? "service=inactive main=active" : "service=active")) << display.probe();
     if (ending.command == IPC_CMD_COMMIT) {
         EXPECT_TRUE(display.output().find("all values commited") != std::string::npos);
+        // The system clock goes to the real-time clock (the test build runs a stub that records it).
+        if (std::string(CABIN_HWCLOCK).find("hwclock-stub") != std::string::npos) {
+            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+            while (display.hwclockCalls().empty() && Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(display.hwclockCalls(), "-f /dev/rtc0 -w\n");
+        }
     }
 }
 
