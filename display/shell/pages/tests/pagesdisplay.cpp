@@ -97,20 +97,20 @@ void PagesDisplay::xdotool(const QStringList &arguments)
 void PagesDisplay::click(QQuickItem *item, QPointF at)
 {
     const QPoint p = windowPoint(item, at);
-    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
 }
 
 void PagesDisplay::doubleClick(QQuickItem *item)
 {
     const QPoint p = windowPoint(item, QPointF(-1, -1));
-    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", "2",
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", "2",
              "--delay", "80", "1"});
 }
 
 void PagesDisplay::press(QQuickItem *item)
 {
     const QPoint p = windowPoint(item, QPointF(-1, -1));
-    xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
 }
 
 void PagesDisplay::release()
@@ -123,7 +123,7 @@ void PagesDisplay::drag(QQuickItem *item, const std::vector<QPointF> &path)
     // One call per step: queued motions would be merged into the last one.
     for (size_t i = 0; i < path.size(); ++i) {
         const QPoint p = windowPoint(item, path[i]);
-        QStringList arguments = {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())};
+        QStringList arguments = {"mousemove", QString::number(p.x()), QString::number(p.y())};
         if (i == 0)
             arguments << "mousedown" << "1";
         xdotool(arguments);
