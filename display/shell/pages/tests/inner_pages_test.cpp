@@ -56,6 +56,7 @@ private slots:
     void propertiesMenuClosesAskingToSave();
     void serviceCode_data();
     void serviceCode();
+    void deviceLineAndBluetoothIcon();
     void sensorCheckRow_data();
     void sensorCheckRow();
     void sensorCheckNeedsTwoSecondHold();
@@ -321,6 +322,23 @@ void InnerPagesTest::serviceCode()
         QVERIFY2(request.value.find(code.toStdString()) == std::string::npos, request.value.c_str());
     m_display->call("switchToMainMenu");
     ConfigMenuEventHandler::instance().logout();
+}
+
+void InnerPagesTest::deviceLineAndBluetoothIcon()
+{
+    sim_set_int(m_display->sim(), SV_PILL_VARIANT, 123);
+    sim_set_int(m_display->sim(), SV_PILL_UV_CODE, 45);
+    sim_set_int(m_display->sim(), SV_SERIAL, 98765);
+    sim_set_string(m_display->sim(), SV_BLUETOOTH_PEER_PATH, "");
+    m_display->call("switchToPropertiesMenu");
+    m_display->waitForPage("propertiesMenuItem");
+    QTRY_COMPARE(m_display->property("propertiesMenuItem/deviceInfo", "text").toString(),
+                 QStringLiteral("Serial number 98765,  variant 123 / 45"));
+    QTRY_VERIFY(!m_display->property("propertiesMenuItem/bluetoothIcon", "visible").toBool());
+    sim_set_string(m_display->sim(), SV_BLUETOOTH_PEER_PATH, "/org/bluez/hci0/dev_00_11_22_33_44_55");
+    QTRY_VERIFY(m_display->property("propertiesMenuItem/bluetoothIcon", "visible").toBool());
+    sim_set_string(m_display->sim(), SV_BLUETOOTH_PEER_PATH, "");
+    QTRY_VERIFY(!m_display->property("propertiesMenuItem/bluetoothIcon", "visible").toBool());
 }
 
 void InnerPagesTest::sensorCheckRow_data()
