@@ -30,7 +30,11 @@ ScreenKeyboardKeyForm {
     }
 
     touchArea.onPressed: down = true
-    touchArea.onCanceled: down = false
+    // A touch taken away mid-hold never sees its release.
+    touchArea.onCanceled: {
+        down = false;
+        holding = false;
+    }
     touchArea.onReleased: {
         down = false;
         if (holding && (shiftkey || backspacekey)) {

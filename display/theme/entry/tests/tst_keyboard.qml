@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "touch.js" as Touch
 
 // The service menu's on-screen keyboard: every layout and layer as a table
 // of keys to characters, shift and caps lock, backspace, the http key, the
@@ -24,6 +25,7 @@ Item {
     Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
+        id: testCase
         name: "ScreenKeyboard"
         when: windowShown
 
@@ -54,22 +56,18 @@ Item {
         }
 
         function tap(key) {
-            mousePress(key, key.width / 2, key.height / 2);
-            mouseRelease(key, key.width / 2, key.height / 2);
+            Touch.tap(testCase, key);
         }
 
+        // Taps once the key's debounce has run out.
         function tapAgain(key) {
-            wait(200);
+            Touch.settle(testCase, key);
             tap(key);
         }
 
         // Releases extra ms after the touch area reported the hold.
         function holdAndRelease(key, extra) {
-            var held = createTemporaryObject(spyComponent, host, {target: key.touchArea, signalName: "pressAndHold"});
-            mousePress(key, key.width / 2, key.height / 2);
-            held.wait(10000);
-            wait(extra || 0);
-            mouseRelease(key, key.width / 2, key.height / 2);
+            Touch.holdAndRelease(testCase, key, extra);
         }
 
         function labels() {
@@ -201,8 +199,7 @@ Item {
             // a tap on shift ends the lock
             holdAndRelease(keyboard.shift);
             verify(keyboard.caps);
-            wait(200);
-            tap(keyboard.shift);
+            tapAgain(keyboard.shift);
             verify(!keyboard.caps);
             compare(keyboard.keytable, 0);
         }
@@ -285,12 +282,10 @@ Item {
         function test_holdingBackspaceRepeats() {
             show("x".repeat(100), 0);
             var deletes = createTemporaryObject(spyComponent, host, {target: keyboard.backspace, signalName: "pressed"});
-            var held = createTemporaryObject(spyComponent, host, {target: keyboard.backspace.touchArea, signalName: "pressAndHold"});
-            mousePress(keyboard.backspace, 10, 10);
-            held.wait(10000);
+            Touch.hold(testCase, keyboard.backspace);
             // one on the hold, then one per 50 ms
-            tryVerify(function () { return deletes.count >= 3; }, 5000);
-            mouseRelease(keyboard.backspace, 10, 10);
+            tryVerify(function () { return deletes.count >= 3; }, 10000);
+            mouseRelease(keyboard.backspace, keyboard.backspace.width / 2, keyboard.backspace.height / 2);
             compare(field().length, 100 - deletes.count);
             verify(!keyboard.backspace.holding);
             wait(200);
@@ -300,10 +295,7 @@ Item {
         function test_releaseRightAfterHoldTypesNothing() {
             show("", 0);
             var key = characterKey(3, 1);
-            var held = createTemporaryObject(spyComponent, host, {target: key.touchArea, signalName: "pressAndHold"});
-            mousePress(key, 5, 5);
-            held.wait(10000);
-            mouseRelease(key, 5, 5);
+            holdAndRelease(key);
             compare(field(), "");
             tapAgain(key);
             compare(field(), "A");

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "touch.js" as Touch
 
 // The service-code pad: keys as a table of taps to the code handed on.
 Item {
@@ -12,6 +13,7 @@ Item {
     Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
+        id: testCase
         name: "Numpad"
         when: windowShown
 
@@ -32,7 +34,7 @@ Item {
             var button = key(name);
             mousePress(button, button.width / 2, button.height / 2);
             mouseRelease(button, button.width / 2, button.height / 2);
-            wait(200);
+            Touch.settle(testCase, button);
         }
 
         // verify, not compare: a failure message never shows a code.
@@ -67,7 +69,7 @@ Item {
             mousePress(button, 10, 10);
             mouseRelease(button, 10, 10);
             verify(pad.enteredCode.length === 1);
-            wait(200);
+            Touch.settle(testCase, button);
             mousePress(button, 10, 10);
             mouseRelease(button, 10, 10);
             verify(pad.enteredCode.length === 2);

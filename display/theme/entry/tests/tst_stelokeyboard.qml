@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "touch.js" as Touch
 
 // The standing cabin's keyboard: its one table in each layer, editing at
 // the end, lower case after every key, no caps lock.
@@ -12,6 +13,7 @@ Item {
     Component { id: keyboardComponent; SteloScreenKeyboard {} }
 
     TestCase {
+        id: testCase
         name: "SteloScreenKeyboard"
         when: windowShown
 
@@ -33,8 +35,7 @@ Item {
         }
 
         function tap(item) {
-            mousePress(item, item.width / 2, item.height / 2);
-            mouseRelease(item, item.width / 2, item.height / 2);
+            Touch.tap(testCase, item);
         }
 
         function field() {
@@ -106,7 +107,7 @@ Item {
             compare(keyboard.keytable, 0);
             tap(keyboard.space);
             tap(keyboard.backspace);
-            wait(200);
+            Touch.settle(testCase, keyboard.backspace);
             tap(keyboard.backspace);
             compare(field(), "abC");
         }
@@ -114,9 +115,10 @@ Item {
         function test_shiftHasNoHold() {
             show("x", 0);
             keyboard.switchToKeytable(0);
-            mousePress(keyboard.shift, 5, 5);
-            wait(Qt.styleHints.mousePressAndHoldInterval + 250);
-            mouseRelease(keyboard.shift, 5, 5);
+            // released past the hold and its debounce, it still shifts
+            Touch.hold(testCase, keyboard.shift);
+            Touch.settle(testCase, keyboard.shift);
+            mouseRelease(keyboard.shift, keyboard.shift.width / 2, keyboard.shift.height / 2);
             compare(keyboard.keytable, 1);
             tap(key(3, 1));
             compare(field(), "xA");
