@@ -4,6 +4,7 @@ import QtQuick 2.15
 // two seconds apart show the smiling sun for two seconds.
 SideBarAnimatedImage {
     id: sun
+    objectName: "sunshineImageAnimation"
 
     property int clicks: 0
     readonly property bool smiling: clicks >= 5

@@ -24,6 +24,9 @@ private slots:
     void demoOptionLogsOutAndShowsTheDemonstration();
     void startInsideTheDemonstration();
     void fallBackOfTheHiddenDemonstration();
+#if CABIN_LIVE_DEMO
+    void smilingSunAfterFiveQuickClicks();
+#endif
 
 private:
     QString pageState(const char *page) const { return m_display->pageState(page); }
@@ -138,6 +141,25 @@ void OuterPagesTest::fallBackOfTheHiddenDemonstration()
     QCOMPARE(write.value, std::string(CABIN_DEMO_FALLBACK_PANEL));
     QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
 }
+
+#if CABIN_LIVE_DEMO
+// The plain inner page shown in the demonstration has the animated icons.
+void OuterPagesTest::smilingSunAfterFiveQuickClicks()
+{
+    // Its button may be hidden by the cabin's equipment: watch what drives
+    // the pictures.
+    QQuickItem *sun = m_display->item("demo/sunshineImageAnimation");
+    for (int click = 1; click <= 5; ++click) {
+        QVERIFY(!sun->property("smiling").toBool());
+        QMetaObject::invokeMethod(sun, "animate");
+        QTest::qWait(100);
+    }
+    QVERIFY(sun->property("smiling").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!sun->property("smiling").toBool(), 3000);
+    QMetaObject::invokeMethod(sun, "animate");
+    QVERIFY(!sun->property("smiling").toBool());
+}
+#endif
 
 int main(int argc, char **argv)
 {
