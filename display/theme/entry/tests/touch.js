@@ -1,4 +1,5 @@
 .pragma library
+.import "../../widgets/tests/waits.js" as Waits
 
 // Touches for the key tests. Another window taking the focus (other display
 // tests share the Xvfb) cancels a touch: such a touch did nothing, so it is
@@ -7,18 +8,9 @@
 
 var attempts = 10;
 
-function debounceOf(key) {
-    for (var i = 0; i < key.data.length; i++) {
-        var timer = key.data[i];
-        if (timer.interval === 120 && timer.running !== undefined)
-            return timer;
-    }
-    return null;
-}
-
 // Waits until the key types again.
 function settle(test, key) {
-    var timer = debounceOf(key);
+    var timer = Waits.timerOf(key, 120);
     test.verify(timer !== null, "key has a debounce");
     test.tryVerify(function () { return !timer.running; }, 10000, "debounce of the key ran out");
 }

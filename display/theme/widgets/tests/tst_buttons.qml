@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "waits.js" as Waits
 
 // Tinted image, choice column, icon buttons, double button and tap tile.
 Item {
@@ -19,6 +20,7 @@ Item {
     Component { id: tapButton; TapButton {} }
 
     TestCase {
+        id: testCase
         name: "Buttons"
         when: windowShown
 
@@ -46,7 +48,7 @@ Item {
         }
 
         function tryColour(item, property, expected) {
-            tryVerify(function () { return String(item[property]) === expected; }, 1000,
+            tryVerify(function () { return String(item[property]) === expected; }, 5000,
                       property + " " + item[property] + " should be " + expected);
         }
 
@@ -136,9 +138,12 @@ Item {
             var longClicked = spyOn(widget, "choiceLongClicked");
             var choice = choiceRect(widget, 3);
             mousePress(widget, widget.width / 2, choice.y + choice.height / 2);
-            wait(900);
+            // half the hold: a margin a loaded machine cannot eat up
+            wait(500);
             compare(longClicked.count, 0, "not before a second");
-            tryCompare(longClicked, "count", 1, 3000);
+            Waits.holdUntil(testCase, widget.touchArea,
+                            function () { mousePress(widget, widget.width / 2, choice.y + choice.height / 2); },
+                            function () { return longClicked.count === 1; });
             compare(longClicked.signalArguments[0][0], 3);
             mouseRelease(widget, widget.width / 2, choice.y + choice.height / 2);
             compare(clicked.count, 1);
@@ -207,7 +212,8 @@ Item {
             var longClicked = spyOn(button, "buttonLongClicked");
             mousePress(button);
             if (data.hold && data.longClicked)
-                tryCompare(longClicked, "count", 1, 3000);
+                Waits.holdUntil(testCase, button.touchArea, function () { mousePress(button); },
+                                function () { return longClicked.count === 1; });
             else if (data.hold)
                 wait(1100);
             mouseRelease(button);

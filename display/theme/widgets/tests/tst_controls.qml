@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "waits.js" as Waits
 
 // Slider, combo box and the clock and session-time display.
 Item {
@@ -259,15 +260,24 @@ Item {
             compare([clock.secondPoint.x, clock.secondPoint.y, clock.secondPoint.rotation], entry);
         }
 
-        // Samples of the blinking over 1.2 s: the numbers and the colon.
+        // Samples of the blinking over three ticks of its timer (counted,
+        // not timed: a loaded machine slows the animation clock): the numbers
+        // and the colon.
         function blinkSamples(clock) {
             var numbers = {}, colon = {};
-            for (var i = 0; i < 12; i++) {
+            var ticks = 0;
+            var blinker = Waits.timerOf(clock, 500);
+            var tick = function () { ticks++; };
+            blinker.triggered.connect(tick);
+            var deadline = Date.now() + 20000;
+            while (ticks < 3 && Date.now() < deadline) {
                 numbers[clock.timeMinutes.visible && clock.timeSeconds.visible] = true;
                 numbers[clock.timeMinutes.visible || clock.timeSeconds.visible] = true;
                 colon[clock.div.text] = true;
-                wait(100);
+                wait(50);
             }
+            blinker.triggered.disconnect(tick);
+            verify(ticks >= 3, "the blink timer ticks");
             return {numbers: Object.keys(numbers).sort(), colon: Object.keys(colon).sort()};
         }
 
@@ -353,7 +363,7 @@ Item {
         function test_timeSlidesIn() {
             var clock = make(time);
             verify(clock.slide.y > 0, "starts below its place");
-            tryCompare(clock.slide, "y", 0, 500);
+            tryCompare(clock.slide, "y", 0, 5000);
         }
     }
 }

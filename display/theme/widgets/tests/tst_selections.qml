@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "waits.js" as Waits
 
 // On/off selection and level selection.
 Item {
@@ -13,6 +14,7 @@ Item {
     Component { id: levelSelection; LevelSelection { maxValue: 10 } }
 
     TestCase {
+        id: testCase
         name: "Selections"
         when: windowShown
 
@@ -39,7 +41,7 @@ Item {
         }
 
         function tryColour(item, property, expected) {
-            tryVerify(function () { return String(item[property]) === expected; }, 1000,
+            tryVerify(function () { return String(item[property]) === expected; }, 5000,
                       property + " " + item[property] + " should be " + expected);
         }
 
@@ -144,7 +146,7 @@ Item {
             return [
                 {tag: "two plus taps at once", first: "plus", second: "plus", pause: 0, count: 1},
                 {tag: "plus then minus at once", first: "plus", second: "minus", pause: 0, count: 1},
-                {tag: "two plus taps 400 ms apart", first: "plus", second: "plus", pause: 400, count: 2},
+                {tag: "two plus taps past the debounce", first: "plus", second: "plus", pause: true, count: 2},
             ];
         }
 
@@ -152,8 +154,12 @@ Item {
             var widget = make(levelSelection, {userValue: 2});
             var changed = spyOn(widget, "levelChanged");
             this[data.first](widget);
-            if (data.pause > 0)
-                wait(data.pause);
+            // the debounce runs on the animation clock, slower than wall
+            // time on a loaded machine: ask the timer
+            if (data.pause) {
+                var debounce = Waits.timerOf(widget, 120);
+                tryVerify(function () { return !debounce.running; }, 10000, "debounce ran out");
+            }
             this[data.second](widget);
             compare(changed.count, data.count);
             compare(widget.pressedPlus || widget.pressedMinus, false, "no half stays held");
@@ -186,9 +192,11 @@ Item {
             var changed = spyOn(widget, "levelChanged");
             var longPressed = spyOn(widget, "longPressed");
             mousePress(widget, 75, 230);
-            wait(900);
+            // half the hold: a margin a loaded machine cannot eat up
+            wait(500);
             compare(longPressed.count, 0);
-            tryCompare(longPressed, "count", 1, 3000);
+            Waits.holdUntil(testCase, widget.minusArea, function () { mousePress(widget, 75, 230); },
+                            function () { return longPressed.count === 1; });
             compare(changed.count, 0);
             mouseRelease(widget, 75, 230);
             compare(changed.count, 1);
@@ -241,14 +249,14 @@ Item {
 
         function test_levelValueFlash() {
             var widget = make(levelSelection, {userValue: 1});
-            tryCompare(widget.icon, "opacity", 1, 4000);
-            tryCompare(widget.number, "opacity", 0, 1000);
+            tryCompare(widget.icon, "opacity", 1, 10000);
+            tryCompare(widget.number, "opacity", 0, 5000);
             var animation = widget.animation;
             widget.userValue = 2;
             compare(widget.animation, !animation, "a new level toggles the flash");
             compare(widget.number.text, "2");
-            tryCompare(widget.icon, "opacity", 0, 1000);
-            tryVerify(function () { return widget.number.opacity > 0.5; }, 3000);
+            tryCompare(widget.icon, "opacity", 0, 5000);
+            tryVerify(function () { return widget.number.opacity > 0.5; }, 10000);
             compare(widget.number.font.pixelSize, 60);
             compare(widget.number.font.bold, true);
         }

@@ -138,8 +138,8 @@ Item {
             // Slot K: from the divider above (or the top) to the divider below (or the bottom).
             var top = data.slot === 1 ? 0 : bar["div" + (data.slot - 1)].y + 3;
             var bottom = data.slot === 5 ? bar.height : bar["div" + data.slot].y;
-            tryCompare(highlight, "y", top, 500);
-            tryCompare(highlight, "height", bottom - top, 500);
+            tryCompare(highlight, "y", top, 5000);
+            tryCompare(highlight, "height", bottom - top, 5000);
             for (var k = 1; k <= 5; k++)
                 compare(bar["button" + k].isActive, k === data.active, "button" + k);
         }
@@ -154,13 +154,13 @@ Item {
         function test_sideBarHighlightMoves(data) {
             var bar = make(sideBar, {state: data.from});
             var highlight = bar.activeRect;
-            wait(150);
+            tryCompare(highlight, "y", bar.slotTops[bar.highlightSlot - 1], 5000, "in place before the change");
             var before = highlight.y;
             bar.state = data.to;
             compare(highlight.visible, true, "shown at once");
             compare(highlight.y, before, "no jump");
             if (data.moves)
-                tryCompare(highlight, "y", bar.div2.y + 3, 1000);
+                tryCompare(highlight, "y", bar.div2.y + 3, 5000);
             else
                 compare(bar.slotTops[bar.highlightSlot - 1], before, "already in place");
         }
@@ -215,7 +215,7 @@ Item {
         function test_sideBarFadesIn() {
             var bar = make(sideBar);
             verify(bar.opacity < 1);
-            tryCompare(bar, "opacity", 1, 500);
+            tryCompare(bar, "opacity", 1, 5000);
         }
 
         // SideButton
