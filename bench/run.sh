@@ -1,10 +1,12 @@
 #!/bin/bash
 # Builds the benchmarks without sanitizers and prints every benchmark's
-# figures: client round trips, change latency, start-up of each configuration.
+# figures: client round trips, change latency, start-up of each configuration,
+# idle CPU of a running display.
 #   bench/run.sh [configuration...]   (start-up of these only; default all seven)
 # ROUNDS: client round trips of each kind (default 100000);
 # CHANGES: changes and raw round trips (default 2000);
-# STARTS: starts of each program per configuration (default 5).
+# STARTS: starts of each program per configuration (default 5);
+# DURATION: seconds of the idle window (default 30).
 set -euo pipefail
 source "$(dirname "$0")/build.sh"
 bench_build bench_client_roundtrip bench_change_latency
@@ -20,3 +22,5 @@ echo "-- the same registry as the first, threads placed by the scheduler"
 "$BUILD/bench/change/bench_change_latency" "${CHANGES:-2000}" spread
 echo "== start-up to first frame"
 "$ROOT/bench/startup.sh" "$@"
+echo "== idle display"
+"$ROOT/bench/idle.sh"
