@@ -169,14 +169,19 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         return true;
     }
-    // Scrolls `list` until `target` shows, then taps it.
+    // Scrolls `list` until `target` shows, then taps it. The list must have
+    // come to rest first: a page still sliding in moves its rows, and a drag
+    // meant for a row not shown yet would scroll the wanted row away.
     bool tapIn(const std::string &list, const std::string &target)
     {
-        for (int tries = 0; tries < 4 && where(target, 400).x < 0; ++tries) {
-            if (!scroll(list, 200))
+        for (int tries = 0;; ++tries) {
+            if (where(list).x < 0)
+                return false;
+            if (where(target, 1000).x >= 0)
+                return tap(target);
+            if (tries == 4 || !scroll(list, 200))
                 return false;
         }
-        return tap(target);
     }
     void press(Point at) { pointer("mousemove " + position(at) + " mousedown 1"); }
     void release() { pointer("mouseup 1"); }
