@@ -9,10 +9,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QtQuickTest>
 #include <QTest>
-#include <cstdio>
+
+#include "qmlwarnings.h"
 
 #include "keepgldriver.h"
 
@@ -71,21 +71,7 @@ public slots:
         QDir().mkpath(QStringLiteral(THEME_ENTRY_GALLERY_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("galleryDir"),
                                                   QStringLiteral(THEME_ENTRY_GALLERY_DIR));
-        connect(engine, &QQmlEngine::warnings, this, &EntryTestSetup::failOnWarnings);
-    }
-
-private slots:
-    void failOnWarnings(const QList<QQmlError> &warnings)
-    {
-        for (const QQmlError &warning : warnings) {
-            const QByteArray text = warning.toString().toUtf8();
-            if (QTest::currentTestFunction()) {
-                QTest::qFail(text.constData(), __FILE__, __LINE__);
-            } else {
-                std::fprintf(stderr, "QML warning outside a test: %s\n", text.constData());
-                m_strayWarnings++;
-            }
-        }
+        failOnQmlWarnings(engine, &m_strayWarnings);
     }
 
 private:

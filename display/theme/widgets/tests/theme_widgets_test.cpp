@@ -9,10 +9,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QtQuickTest>
 #include <QTest>
-#include <cstdio>
+
+#include "qmlwarnings.h"
 
 // The configuration members of the handler manager (QML property names
 // cannot start with a capital, so this one is C++).
@@ -76,21 +76,7 @@ public slots:
         QDir().mkpath(QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("galleryDir"),
                                                   QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
-        connect(engine, &QQmlEngine::warnings, this, &WidgetTestSetup::failOnWarnings);
-    }
-
-private slots:
-    void failOnWarnings(const QList<QQmlError> &warnings)
-    {
-        for (const QQmlError &warning : warnings) {
-            const QByteArray text = warning.toString().toUtf8();
-            if (QTest::currentTestFunction()) {
-                QTest::qFail(text.constData(), __FILE__, __LINE__);
-            } else {
-                std::fprintf(stderr, "QML warning outside a test: %s\n", text.constData());
-                m_strayWarnings++;
-            }
-        }
+        failOnQmlWarnings(engine, &m_strayWarnings);
     }
 
 private:
