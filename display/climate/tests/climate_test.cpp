@@ -85,10 +85,7 @@ void ClimateTest::metaObjectOrder()
     QFETCH(QStringList, properties);
     QFETCH(QStringList, signalOrder);
     QFETCH(QStringList, invokables);
-    QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
-    QCOMPARE(propertyNames(*meta), properties);
-    QCOMPARE(methodNames(*meta, QMetaMethod::Signal), signalOrder);
-    QCOMPARE(methodNames(*meta, QMetaMethod::Method) + methodNames(*meta, QMetaMethod::Slot), invokables);
+    compareMetaObjectOrder(*meta, properties, signalOrder, invokables);
 }
 
 // Unchanged values are signalled again; the flag constants stay.

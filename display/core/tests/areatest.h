@@ -45,6 +45,17 @@ inline QStringList methodNames(const QMetaObject &meta, QMetaMethod::MethodType 
 
 // The class's own methods of one type in declaration order, by signature,
 // "name(uint)".
+// A handler's meta-object in the declared order: QObject as its direct
+// super class, then properties, signals and invokables (methods, then slots).
+inline void compareMetaObjectOrder(const QMetaObject &meta, const QStringList &properties,
+                                   const QStringList &signalOrder, const QStringList &invokables)
+{
+    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(propertyNames(meta), properties);
+    QCOMPARE(methodNames(meta, QMetaMethod::Signal), signalOrder);
+    QCOMPARE(methodNames(meta, QMetaMethod::Method) + methodNames(meta, QMetaMethod::Slot), invokables);
+}
+
 inline QStringList methodSignatures(const QMetaObject &meta, QMetaMethod::MethodType type)
 {
     QStringList signatures;

@@ -106,10 +106,7 @@ void LightingTest::metaObjectOrder()
     QFETCH(QStringList, properties);
     QFETCH(QStringList, signalOrder);
     QFETCH(QStringList, invokables);
-    QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
-    QCOMPARE(propertyNames(*meta), properties);
-    QCOMPARE(methodNames(*meta, QMetaMethod::Signal), signalOrder);
-    QCOMPARE(methodNames(*meta, QMetaMethod::Method) + methodNames(*meta, QMetaMethod::Slot), invokables);
+    compareMetaObjectOrder(*meta, properties, signalOrder, invokables);
 }
 
 void LightingTest::colorRead_data()
