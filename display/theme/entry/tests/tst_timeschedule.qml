@@ -3,8 +3,8 @@ import QtTest 1.15
 import "qrc:/"
 
 // The schedule row: preset, the string it gives, editing the times and the
-// days, deleting; and a stored string through rows and back as the host
-// pages do it.
+// days, deleting; and the list of rows: a stored string through rows and
+// back, the "+" area, row names.
 Item {
     id: host
     width: 900
@@ -13,41 +13,17 @@ Item {
     Component { id: rowComponent; TimeSchedule {} }
     Component { id: spyComponent; SignalSpy {} }
 
-    // The host pages' rules: one row per non-empty entry, the first without
-    // divider, the joined string written after every change.
-    Column {
+    // The list the host pages keep their rows in; it reports the joined
+    // string to write.
+    TimeScheduleList {
         id: page
+        width: 820
 
-        property var rows: []
         property string written: ""
-        property int counter: 0
         property int writes: 0
 
-        function show(schedule) {
-            rows.forEach(function (row) { row.destroy(); });
-            rows = [];
-            schedule.split(",").forEach(function (entry) {
-                if (entry === "")
-                    return;
-                var row = rowComponent.createObject(page, {objectName: "schedule-" + counter++});
-                row.preset(entry);
-                row.deleted.connect(remove);
-                row.weekdaySelected.connect(write);
-                row.onTimeChanged.connect(write);
-                row.offTimeChanged.connect(write);
-                rows.push(row);
-            });
-            if (rows.length > 0)
-                rows[0].upperDivVisible = false;
-        }
-
-        function remove(name) {
-            rows = rows.filter(function (row) { return row.objectName !== name; });
-            write();
-        }
-
-        function write() {
-            written = rows.map(function (row) { return row.getScheduleString(); }).join(",");
+        onWriteRequested: {
+            written = text;
             writes++;
         }
     }
@@ -64,7 +40,7 @@ Item {
         }
 
         function cleanup() {
-            page.show("");
+            page.apply("");
             page.writes = 0;
         }
 
@@ -210,7 +186,7 @@ Item {
         function test_roundTrip(data) {
             if (data.tag === "odd entry")
                 ignoreWarning("Invalid time schedule preset: x");
-            page.show(data.stored);
+            page.apply(data.stored);
             compare(page.rows.length, data.rows);
             if (data.rows === 0)
                 return;
@@ -225,11 +201,44 @@ Item {
         }
 
         function test_deletingTheOnlyRowWritesEmpty() {
-            page.show("6:30#22:0#31");
+            page.apply("6:30#22:0#31");
             var only = page.rows[0];
             only.deleteSchedule();
             compare(page.writes, 1);
             compare(page.written, "");
+        }
+
+        function test_addAreaStopsAtSevenRows() {
+            page.available = true;
+            var add = findChild(page, "scheduleAddArea");
+            for (var i = 0; i < 6; i++)
+                mouseClick(add, add.width / 2, add.height / 2);
+            compare(page.rows.length, 6);
+            verify(add.visible);
+            mouseClick(add, add.width / 2, add.height / 2);
+            compare(page.rows.length, 7);
+            verify(!findChild(page, "scheduleAdd").visible);
+            compare(page.writes, 0);
+            page.rows[3].deleteSchedule();
+            compare(page.rows.length, 6);
+            tryVerify(function () { return findChild(page, "scheduleAdd").visible; });
+            compare(page.writes, 1);
+        }
+
+        function test_rowNamesAreNeverReused() {
+            page.apply("1:0#2:0#1,2:0#3:0#2");
+            var first = page.counter;
+            compare(page.rows.map(function (row) { return row.objectName; }),
+                    ["schedule-" + (first - 2), "schedule-" + (first - 1)]);
+            page.apply("1:0#2:0#1");
+            compare(page.rows[0].objectName, "schedule-" + first);
+        }
+
+        function test_notAvailableHidesTheAddArea() {
+            page.available = false;
+            verify(!findChild(page, "scheduleAdd").visible);
+            page.available = true;
+            verify(findChild(page, "scheduleAdd").visible);
         }
     }
 }
