@@ -36,10 +36,12 @@ ServiceMenuForm {
     }
 
     function privacyConsentCallback(result) {
+        var answer = privacyCallback;
+        privacyCallback = undefined;
         privacyConsent.visible = false;
         serviceMenuDomainList.visible = true;
         wlanMenu.visible = true;
-        privacyCallback(result);
+        answer(result);
     }
 
     Timer {
@@ -89,6 +91,12 @@ ServiceMenuForm {
         privacyCallback = cb;
         privacyConsent.callback = privacyConsentCallback;
         privacyConsent.visible = true;
+    }
+    // The callback may hold a pass phrase: let go of it once the consent is
+    // gone, answered or not.
+    privacyConsent.onVisibleChanged: {
+        if (!privacyConsent.visible)
+            privacyCallback = undefined;
     }
 
     Connections {

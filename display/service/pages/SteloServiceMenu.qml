@@ -31,9 +31,11 @@ SteloServiceMenuForm {
     }
 
     function privacyConsentCallback(result) {
+        var answer = privacyCallback;
+        privacyCallback = undefined;
         privacyConsent.visible = false;
         serviceMenuDomainList.visible = true;
-        privacyCallback(result);
+        answer(result);
     }
 
     // The list shows alone at first.
@@ -71,6 +73,12 @@ SteloServiceMenuForm {
         privacyCallback = cb;
         privacyConsent.callback = privacyConsentCallback;
         privacyConsent.visible = true;
+    }
+    // The callback may hold a pass phrase: let go of it once the consent is
+    // gone, answered or not.
+    privacyConsent.onVisibleChanged: {
+        if (!privacyConsent.visible)
+            privacyCallback = undefined;
     }
 
     Connections {

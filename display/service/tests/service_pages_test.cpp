@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQmlError>
 #include <QQuickItem>
@@ -265,10 +266,19 @@ void ServicePagesTest::subPanelsAreRouted()
              QStringLiteral("#12ab34"));
 
     select(4);
-    QMetaObject::invokeMethod(item("wlanMenu"), "privacyConsentRequested", Q_ARG(QVariant, QVariant()));
+    QJSValue answers = m_engine.evaluate(QStringLiteral("(function () { var a = []; var f = function (x) { a.push(x); }; f.answers = a; return f; })()"));
+    QMetaObject::invokeMethod(item("wlanMenu"), "privacyConsentRequested", Q_ARG(QVariant, QVariant::fromValue(answers)));
     QVERIFY(item("privacyConsent")->isVisible());
     QVERIFY(!item("serviceMenuDomainList")->isVisible());
     QVERIFY(!item("wlanMenu")->isVisible());
+    // The answer goes to the panel's callback once; the frame keeps it no longer.
+    tap(item("declineButton"));
+    QCOMPARE(answers.property(QStringLiteral("answers")).toVariant().toList(), QVariantList{false});
+    QVERIFY(!item("privacyConsent")->isVisible());
+    QVERIFY(item("serviceMenuDomainList")->isVisible());
+    QCOMPARE(item("wlanMenu")->isVisible(), QByteArray(m_page) == "ServiceMenu");
+    QVERIFY(!read("serviceMenuItem", "privacyCallback").isValid());
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_BOOL, SV_ETH_ENABLED, 1, 2000));
 
     if (QByteArray(m_page) == "ServiceMenu") {
         select(14);
