@@ -15,6 +15,7 @@
 #include "gstplay.h"
 #include "helper.h"
 #include "mute_timer.h"
+#include "studio.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ void close_descriptor(int *fd)
 // closes the next-track descriptor.
 void release_common(Helper *helper, bool close_next_track)
 {
+    // A running pulse ends first, or a studio output would stay switched on.
+    studio_wait_pulse();
     audio_release();
     client_close();
     if (close_next_track)
@@ -80,6 +83,7 @@ void helper_exit(Helper *helper)
 {
     close_descriptor(&helper->connection_fd);
     gstplay_close();
+    gstplay_release();
     mute_timer_close();
     release_common(helper, true);
     syslog(LOG_INFO, "audio helper exit...");

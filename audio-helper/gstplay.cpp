@@ -60,6 +60,7 @@ void gstplay_init(void)
         syslog(LOG_WARNING, "gstreamer audio thread already initialized");
         return;
     }
+    // Once per process: GStreamer cannot be used again after its deinit.
     gst_init(nullptr, nullptr);
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -84,8 +85,12 @@ void gstplay_close(void)
         main_end = -1;
         pthread_join(thread, nullptr);
     }
-    gst_deinit();
     syslog(LOG_INFO, "gstreamer audio thread ended");
+}
+
+void gstplay_release(void)
+{
+    gst_deinit();
 }
 
 void gstplay_play_file(const char *path, GstplayEndNotify notify)

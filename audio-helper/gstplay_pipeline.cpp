@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "client.h"
 #include "gstplay_private.h"
@@ -105,9 +104,19 @@ GstElement *make_playbin(PipelineKind new_kind, const char *target)
         return nullptr;
     }
     if (new_kind == PIPELINE_FILE) {
-        char uri[4103];
-        snprintf(uri, sizeof(uri), "file://%s", target);
+        // Escaped, so that "#" and "%" in a file name stay part of the name.
+        GError *error = nullptr;
+        gchar *uri = g_filename_to_uri(target, nullptr, &error);
+        if (uri == nullptr) {
+            syslog(LOG_ERR, "Failed to make a file URI of %s: %s", target, error->message);
+            g_error_free(error);
+            gst_object_unref(playbin);
+            gst_object_unref(sink_bin);
+            equalizer = nullptr;
+            return nullptr;
+        }
         g_object_set(playbin, "uri", uri, nullptr);
+        g_free(uri);
     } else {
         g_object_set(playbin, "uri", target, "buffer-duration", static_cast<gint64>(STREAM_BUFFER_DURATION), nullptr);
     }
@@ -200,11 +209,12 @@ int resume(void)
     return 1;
 }
 
-// Whether a play command is served by the pipeline that exists. A stream
-// still on its way to playing counts as playing.
+// Whether a play command is served by the pipeline that exists: only one of
+// its own kind, so that a paused stream never answers a play of a file. A
+// stream still on its way to playing counts as playing.
 bool existing_pipeline_serves(PipelineKind new_kind)
 {
-    if (new_kind != PIPELINE_FILE && kind != new_kind)
+    if (kind != new_kind)
         return false;
     GstState state = GST_STATE_NULL;
     GstState pending = GST_STATE_VOID_PENDING;

@@ -106,7 +106,9 @@ gboolean channel_closed(void)
 
 gboolean gstplay_command_handler(GIOChannel *channel, GIOCondition condition, gpointer)
 {
-    if (condition & (G_IO_ERR | G_IO_HUP | G_IO_NVAL) && !(condition & G_IO_IN)) {
+    // Commands still queued behind a hang-up are dropped: the helper is
+    // ending, and a queued play would only be heard until it is torn down.
+    if (condition & (G_IO_ERR | G_IO_HUP | G_IO_NVAL)) {
         syslog(LOG_ERR, "gstreamer audio thread ipc fd received hangup/err");
         return channel_closed();
     }

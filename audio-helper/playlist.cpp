@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "audio_source.h"
 #include "client.h"
@@ -40,21 +42,33 @@ int append_entry(Playlist *list, const char *path)
     return 1;
 }
 
-// A name that stays inside the user directory: not absolute and without a
-// ".." component. The empty name stays too: it names the directory itself.
-bool stays_in_user_directory(const char *name, size_t length)
+// Whether path, resolved lexically ("." and ".." taken as written, no link
+// followed, the file need not exist), is the directory or lies below it.
+// directory ends in "/".
+bool stays_under(const char *path, const char *directory)
 {
-    if (length > 0 && name[0] == '/')
-        return false;
-    size_t start = 0;
-    for (size_t i = 0; i <= length; ++i) {
-        if (i == length || name[i] == '/') {
-            if (i - start == 2 && name[start] == '.' && name[start + 1] == '.')
-                return false;
-            start = i + 1;
+    std::vector<std::string> kept;
+    std::string component;
+    for (const char *c = path;; ++c) {
+        if (*c != '/' && *c != '\0') {
+            component += *c;
+            continue;
         }
+        if (component == "..") {
+            if (!kept.empty())
+                kept.pop_back();
+        } else if (!component.empty() && component != ".") {
+            kept.push_back(component);
+        }
+        component.clear();
+        if (*c == '\0')
+            break;
     }
-    return true;
+    std::string resolved;
+    for (const std::string &part : kept)
+        resolved += "/" + part;
+    resolved += "/";
+    return resolved.compare(0, strlen(directory), directory) == 0;
 }
 
 bool is_regular_file(DIR *directory, const struct dirent *entry)
@@ -121,13 +135,13 @@ int playlist_read_user(int list)
     const char *name;
     size_t name_length;
     while (file_name_list_next(&names, &cursor, &name, &name_length)) {
-        if (!stays_in_user_directory(name, name_length)) {
+        char path[MAX_PATH_LENGTH + 1];
+        snprintf(path, sizeof(path), "%s%.*s", USER_DIRECTORY, static_cast<int>(name_length), name);
+        if (!stays_under(path, USER_DIRECTORY)) {
             syslog(LOG_ERR, "Refused user playlist type %d entry outside %s: %.*s", list, USER_DIRECTORY,
                    static_cast<int>(name_length), name);
             continue;
         }
-        char path[MAX_PATH_LENGTH + 1];
-        snprintf(path, sizeof(path), "%s%.*s", USER_DIRECTORY, static_cast<int>(name_length), name);
         if (!append_entry(playlist, path))
             break;
     }

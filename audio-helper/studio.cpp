@@ -52,6 +52,14 @@ void pulse_lock_init(void)
     sem_init(&pulse_lock, 0, 1);
 }
 
+// Takes the pulse lock: waits while a sequence runs.
+void take_pulse_lock(void)
+{
+    pthread_once(&pulse_lock_once, pulse_lock_init);
+    while (sem_wait(&pulse_lock) != 0) {
+    }
+}
+
 void *play_sequence(void *argument)
 {
     const PulseSequence *sequence = static_cast<const PulseSequence *>(argument);
@@ -123,15 +131,19 @@ void studio_set_pulse_period(unsigned microseconds)
     pulse_period_us = microseconds;
 }
 
+void studio_wait_pulse(void)
+{
+    take_pulse_lock();
+    sem_post(&pulse_lock);
+}
+
 void studio_start_pulse(int sequence)
 {
     if (sequence < 0 || sequence >= PULSE_SEQUENCE_COUNT) {
         syslog(LOG_ERR, "Unknown studio pulse control command");
         return;
     }
-    pthread_once(&pulse_lock_once, pulse_lock_init);
-    while (sem_wait(&pulse_lock) != 0) {
-    }
+    take_pulse_lock();
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);

@@ -13,6 +13,8 @@ enum StudioPulse {
 // Plays a pulse sequence on a detached thread. Waits while the previous
 // sequence still runs, so sequences never overlap.
 void studio_start_pulse(int sequence);
+// Waits until a running sequence has ended (at most one sequence long).
+void studio_wait_pulse(void);
 // Time each output stays on and off; 300000 unless a test shortens it.
 void studio_set_pulse_period(unsigned microseconds);
 // Moves the studio channel by step (+1, -1 or 0, wrapping), drives the

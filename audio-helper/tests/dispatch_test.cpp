@@ -207,6 +207,30 @@ TEST_F(Playing, MusicListAdvancesAtEachTrackEndAndWraps)
     expect_exit_zero();
 }
 
+TEST_F(Playing, NamesWithHashAndPercentPlayAndTheListGoesOn)
+{
+    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/Track #1.mp3", "Eins", "", 50));
+    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/100% a%2e.mp3", "Zwei", "", 50));
+    ASSERT_EQ(sim_set_text(helper.sim, SV_PLAYLIST_MUSIC, "Track #1.mp3:100% a%2e.mp3", 0), 1);
+    serve_playing(SOURCE_MP3_MUSIC);
+    EXPECT_TRUE(wait_titles({"Eins", "Zwei", "Eins"})) << helper_log(&helper);
+    EXPECT_EQ(sim_journal_count(helper.sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR), 0);
+    expect_exit_zero();
+}
+
+TEST_F(Playing, EscapedDotsOfAUserEntryNeverLeaveTheUserDirectory)
+{
+    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/outside.mp3", "Draussen", "", 50));
+    ASSERT_EQ(sim_set_text(helper.sim, SV_PLAYLIST_MUSIC, "%2e%2e/outside.mp3", 0), 1);
+    serve_playing(SOURCE_MP3_MUSIC);
+    // The entry names a file "%2e%2e/outside.mp3" in the user directory, which is missing.
+    EXPECT_TRUE(journal_wait_write(helper.sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR, "1", WAIT_MS))
+        << helper_log(&helper);
+    for (const std::string &title : titles())
+        EXPECT_NE(title, "Draussen");
+    expect_exit_zero();
+}
+
 TEST_F(Playing, PauseThenPlayResumesWhereItWas)
 {
     ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/lang.mp3", "Lang", "", 400));

@@ -2,18 +2,23 @@
 // private PulseAudio server, writing to the daemon stand-in.
 #include <gtest/gtest.h>
 
+#include <gst/audio/streamvolume.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "client.h"
 #include "gstplay.h"
+#include "gstplay_private.h"
 #include "sim.h"
 #include "test_media.h"
 #include "webradio_record.h"
@@ -21,6 +26,14 @@
 namespace {
 
 std::atomic<int> track_ends{0};
+
+// GStreamer is initialised by the first test and, as in the helper, only
+// deinitialised when the process ends.
+class GstreamerEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { gstplay_release(); }
+};
+const auto *environment = ::testing::AddGlobalTestEnvironment(new GstreamerEnvironment);
 
 const int PLAY_MS = 10000;
 const std::string PLAYING = "1";
@@ -46,6 +59,7 @@ protected:
         ASSERT_TRUE(media_make_mp3(dir + "/long.mp3", "Lang", "", 400));
         track_ends = 0;
         gstplay_init();
+        gstplay_set_volume(1.0f);  // what an earlier test of the process stored
     }
     void TearDown() override
     {
@@ -68,10 +82,53 @@ protected:
         return false;
     }
 
+    // A named element of the current pipeline (a reference), or null.
+    static GstElement *element(const char *name)
+    {
+        GstElement *pipeline = pipeline_current();
+        return pipeline != nullptr ? gst_bin_get_by_name(GST_BIN(pipeline), name) : nullptr;
+    }
+
+    static double stream_volume(void)
+    {
+        GstElement *playbin = element("playbin3");
+        if (playbin == nullptr)
+            return -1;
+        double volume = gst_stream_volume_get_volume(GST_STREAM_VOLUME(playbin), GST_STREAM_VOLUME_FORMAT_LINEAR);
+        gst_object_unref(playbin);
+        return volume;
+    }
+
+    // Waits until the long file plays and its title is written.
+    void play_long(void)
+    {
+        gstplay_play_file((dir + "/long.mp3").c_str(), track_end_notify);
+        ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Lang", PLAY_MS));
+    }
+
     std::string dir;
     Sim *sim = nullptr;
     bool closed = false;
 };
+
+// Stream volumes that the playback thread sets on an element, in order.
+struct VolumeSteps {
+    std::mutex mutex;
+    std::vector<double> values;
+};
+
+// Runs on the thread that sets the volume; the playback thread is the only
+// one with a main context of its own (sinks also report volumes from theirs).
+void record_volume(GObject *object, GParamSpec *, gpointer data)
+{
+    if (g_main_context_get_thread_default() == nullptr)
+        return;
+    auto *steps = static_cast<VolumeSteps *>(data);
+    double volume = gst_stream_volume_get_volume(GST_STREAM_VOLUME(object), GST_STREAM_VOLUME_FORMAT_LINEAR);
+    std::lock_guard<std::mutex> lock(steps->mutex);
+    if (steps->values.empty() || std::fabs(steps->values.back() - volume) > 0.001)
+        steps->values.push_back(volume);
+}
 
 TEST_F(Playback, FileWritesItsTitleAndPlayingAndNotifiesItsEnd)
 {
@@ -100,6 +157,9 @@ TEST_F(Playback, PauseThenPlayResumesTheSamePipeline)
     gstplay_set_volume(0.2f);
     gstplay_pause();
     gstplay_play_file(path.c_str(), track_end_notify);
+    ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 3));
+    // Resumed at full stream volume, not at the stored one.
+    EXPECT_NEAR(stream_volume(), 1.0, 0.01);
     gstplay_stop();
     ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 4));
     std::vector<std::string> playing = {PLAYING, STOPPED, PLAYING, STOPPED};
@@ -108,6 +168,25 @@ TEST_F(Playback, PauseThenPlayResumesTheSamePipeline)
     std::vector<std::string> titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 1);
     EXPECT_EQ(track_ends, 0);
+}
+
+TEST_F(Playback, PauseFadesInStepsOfTwoTenthsThenPauses)
+{
+    play_long();
+    GstElement *playbin = element("playbin3");
+    ASSERT_NE(playbin, nullptr);
+    VolumeSteps steps;
+    gulong handler = g_signal_connect(playbin, "notify::volume", G_CALLBACK(record_volume), &steps);
+    gstplay_pause();
+    ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 2));
+    g_signal_handler_disconnect(playbin, handler);
+    gst_object_unref(playbin);
+    const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0.0};
+    std::lock_guard<std::mutex> lock(steps.mutex);
+    ASSERT_EQ(steps.values.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(steps.values[i], expected[i], 0.01) << "step " << i;
+    EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING).back(), STOPPED);
 }
 
 TEST_F(Playback, FadeStopEndsThePipelineWithoutTheEndNotification)
@@ -177,16 +256,113 @@ TEST_F(Playback, MissingOrCorruptFilesReportAPlaybackError)
     EXPECT_EQ(track_ends, 0);
 }
 
-TEST_F(Playback, EqualizerReadsTheThreeBandsOfARunningPipeline)
+TEST_F(Playback, EqualizerBandsAreTwiceTheStoredValues)
 {
+    ASSERT_EQ(sim_set_float(sim, SV_EQUALIZER_BASS, 1.5f, 0), 1);
+    ASSERT_EQ(sim_set_float(sim, SV_EQUALIZER_MIDS, -2.0f, 0), 1);
+    ASSERT_EQ(sim_set_float(sim, SV_EQUALIZER_HIGHS, 3.0f, 0), 1);
     gstplay_update_equalizer();  // no pipeline: nothing read
-    gstplay_play_file((dir + "/long.mp3").c_str(), track_end_notify);
-    ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Lang", PLAY_MS));
+    play_long();
     EXPECT_EQ(sim_journal_count(sim, IPC_CMD_GET_FLOAT, SV_EQUALIZER_HIGHS), 1);
+    const struct {
+        const char *band;
+        double db;
+    } built[] = {{"band0", 3.0}, {"band1", -4.0}, {"band2", 6.0}}, updated[] = {{"band0", -1.0}, {"band1", 0.5}, {"band2", -6.0}};
+    GstElement *equalizer = element("equalizer-3bands");
+    ASSERT_NE(equalizer, nullptr);
+    for (const auto &b : built) {
+        double db = 0;
+        g_object_get(equalizer, b.band, &db, nullptr);
+        EXPECT_NEAR(db, b.db, 0.001) << b.band;
+    }
+    ASSERT_EQ(sim_set_float(sim, SV_EQUALIZER_BASS, -0.5f, 0), 1);
+    ASSERT_EQ(sim_set_float(sim, SV_EQUALIZER_MIDS, 0.25f, 0), 1);
+    ASSERT_EQ(sim_set_float(sim, SV_EQUALIZER_HIGHS, -3.0f, 0), 1);
     gstplay_update_equalizer();
-    EXPECT_EQ(sim_journal_wait(sim, IPC_CMD_GET_FLOAT, SV_EQUALIZER_HIGHS, 2, PLAY_MS), 1);
-    for (uint16_t id : {SV_EQUALIZER_BASS, SV_EQUALIZER_MIDS})
+    // A volume command behind it: once that is done, the bands are set.
+    gstplay_set_volume(0.5f);
+    for (int waited = 0; waited < PLAY_MS && std::fabs(stream_volume() - 0.5) > 0.01; waited += 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const auto &b : updated) {
+        double db = 0;
+        g_object_get(equalizer, b.band, &db, nullptr);
+        EXPECT_NEAR(db, b.db, 0.001) << b.band;
+    }
+    gst_object_unref(equalizer);
+    for (uint16_t id : {SV_EQUALIZER_BASS, SV_EQUALIZER_MIDS, SV_EQUALIZER_HIGHS})
         EXPECT_EQ(sim_journal_count(sim, IPC_CMD_GET_FLOAT, id), 2);
+}
+
+TEST_F(Playback, WarningStopsThePipelineAndReportsAnError)
+{
+    play_long();
+    GstElement *playbin = element("playbin3");
+    ASSERT_NE(playbin, nullptr);
+    GError *warning = g_error_new_literal(GST_CORE_ERROR, GST_CORE_ERROR_FAILED, "Probewarnung");
+    gst_element_post_message(playbin, gst_message_new_warning(GST_OBJECT(playbin), warning, "probe"));
+    g_error_free(warning);
+    gst_object_unref(playbin);
+    EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR, "1", PLAY_MS));
+    ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 2));
+    EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING).back(), STOPPED);
+    EXPECT_EQ(track_ends, 0);
+}
+
+TEST_F(Playback, FileNamesWithHashAndPercentPlay)
+{
+    for (const char *name : {"/Track #1.mp3", "/100% a%2e%23.mp3"}) {
+        sim_journal_clear(sim);
+        std::filesystem::copy_file(dir + "/short.mp3", dir + name);
+        gstplay_play_file((dir + name).c_str(), track_end_notify);
+        EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Tester - Probe", PLAY_MS))
+            << name;
+        EXPECT_EQ(sim_journal_count(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR), 0) << name;
+        gstplay_stop();
+    }
+}
+
+TEST_F(Playback, PlayFileStopsAPausedPipelineOfAnotherKind)
+{
+    HttpFileServer server;
+    ASSERT_TRUE(http_server_start(&server, dir + "/long.mp3"));
+    std::string uri = "http://127.0.0.1:" + std::to_string(server.port) + "/radio.mp3";
+    // Bluetooth from the source of scripts/pulse.sh on the Bluetooth bus.
+    for (const bool stream : {true, false}) {
+        const char *what = stream ? "paused stream" : "paused Bluetooth";
+        sim_journal_clear(sim);
+        if (stream)
+            gstplay_play_stream(uri.c_str(), nullptr);
+        else
+            gstplay_play_bluetooth("bt_in", nullptr);
+        ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, PLAYING, PLAY_MS)) << what;
+        gstplay_pause();
+        gstplay_play_file((dir + "/short.mp3").c_str(), nullptr);
+        EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Tester - Probe", PLAY_MS))
+            << what;
+        std::vector<std::string> titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
+        EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 1) << what << ": a file pipeline was built";
+        gstplay_stop();
+    }
+    http_server_stop(&server);
+}
+
+TEST_F(Playback, CommandsQueuedBehindTheHangUpAreDropped)
+{
+    play_long();
+    // The pause's write of the playing state is answered late: the playback
+    // thread is held inside the pause while the play and the hang-up queue up.
+    SimFault late{SIM_FAULT_DELAY};
+    late.command = IPC_CMD_SET_BOOL;
+    late.id = SV_AUDIO_PLAYING;
+    sim_add_fault(sim, late);
+    gstplay_pause();
+    ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 2));
+    gstplay_play_file((dir + "/long.mp3").c_str(), track_end_notify);
+    gstplay_close();
+    closed = true;
+    // Played, paused, stopped at the hang-up; never resumed.
+    std::vector<std::string> playing = {PLAYING, STOPPED, STOPPED};
+    EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING), playing);
 }
 
 TEST_F(Playback, BluetoothSourcePlaysUntilPausedAndAPlayResumesIt)

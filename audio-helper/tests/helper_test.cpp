@@ -20,6 +20,7 @@
 
 #include "client.h"
 #include "helper_process.h"
+#include "test_media.h"
 
 namespace {
 
@@ -484,3 +485,44 @@ TEST_F(AudioHelper, MuteTimerReplacedInTheTurnItFiredWaitsItsFullTime)
 }
 
 }  // namespace
+
+TEST_F(AudioHelper, EndingDuringAStudioPulseSwitchesTheOutputOffFirst)
+{
+    // Studio line-in in pulse mode at level 4; a volume command at level 7
+    // starts a volume-up pulse, a next command a channel-up pulse.
+    struct Case {
+        const char *way;
+        std::vector<uint8_t> bytes;
+        std::vector<uint16_t> outputs;  // each switched on, then off
+        int exit_code;
+    };
+    const Case cases[] = {
+        {"exit command", {8, 14}, {SV_STUDIO_OUTPUT_2}, 0},
+        {"SIGTERM", {3}, {SV_STUDIO_OUTPUT_1, SV_STUDIO_OUTPUT_2}, 1},
+    };
+    for (const Case &c : cases) {
+        sim_journal_clear(helper.sim);
+        for (uint16_t id : {SV_AUDIO_VOLUME_LEVEL, SV_STANDBY_VOLUME})
+            ASSERT_EQ(sim_set_int(helper.sim, id, 4, 0), 1);
+        ASSERT_EQ(sim_set_bool(helper.sim, SV_STANDBY_MUSIC, true, 0), 1);
+        ASSERT_EQ(sim_set_int(helper.sim, SV_STANDBY_SOURCE, 1, 0), 1);
+        ASSERT_EQ(sim_set_int(helper.sim, SV_BCD_PULSE_SELECT, 0, 0), 1);
+        ASSERT_EQ(sim_set_int(helper.sim, SV_STUDIO_CHANNEL_COUNT, 4, 0), 1);
+        start_serving();
+        int connection = helper_connect(&helper);
+        ASSERT_GE(connection, 0);
+        // The greeting play command ends with the playing state.
+        ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 1, EXIT_MS), 1) << c.way;
+        ASSERT_EQ(sim_set_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, 7, 0), 1);
+        ASSERT_EQ(send(connection, c.bytes.data(), c.bytes.size(), 0), static_cast<ssize_t>(c.bytes.size()));
+        if (c.exit_code == 1) {
+            ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_BOOL, c.outputs.back(), 1, EXIT_MS), 1) << c.way;
+            kill(helper.pid, SIGTERM);
+        }
+        EXPECT_EQ(helper_wait_exit(&helper, EXIT_MS), c.exit_code) << c.way << "\n" << helper_log(&helper);
+        for (uint16_t id : c.outputs)
+            EXPECT_EQ(journal_writes(helper.sim, IPC_CMD_SET_BOOL, id), (std::vector<std::string>{"1", "0"}))
+                << c.way << ", output " << id;
+        close(connection);
+    }
+}

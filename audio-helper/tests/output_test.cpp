@@ -83,6 +83,8 @@ protected:
     void SetUp() override
     {
         OutputTest::SetUp();
+        if (IsSkipped())
+            return;
         for (uint16_t id : {SV_VOICE_VOLUME_ADJ, SV_STUDIO_VOLUME_ADJ, SV_WEBRADIO_VOLUME_ADJ, SV_MP3_VOLUME_ADJ,
                             SV_BLUETOOTH_VOLUME_ADJ})
             sim_set_float(bed.sim, id, 0, 0);

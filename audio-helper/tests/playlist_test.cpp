@@ -156,8 +156,13 @@ TEST_F(Playlists, UserListEntriesStayInTheUserDirectory)
         {"one.mp3:two.mp3", {"one.mp3", "two.mp3"}},
         {"one.mp3::two.mp3:", {"one.mp3", "", "two.mp3", ""}},
         {"../music/x.mp3:ok.mp3", {"ok.mp3"}},
-        {"/etc/passwd:sub/ok.mp3", {"sub/ok.mp3"}},
-        {"a/../../b.mp3:..x.mp3:x..:sub/..", {"..x.mp3", "x.."}},
+        // Resolved as written: an absolute name is appended like any other.
+        {"/etc/passwd:sub/ok.mp3", {"/etc/passwd", "sub/ok.mp3"}},
+        {"a/../../b.mp3:..x.mp3:x..:sub/..", {"..x.mp3", "x..", "sub/.."}},
+        {"sub/../../user/c.mp3:sub/../../userx/c.mp3:./d.mp3:a/./../e.mp3",
+         {"sub/../../user/c.mp3", "./d.mp3", "a/./../e.mp3"}},
+        // Escapes are file name characters, not "..".
+        {"%2e%2e/outside.mp3:.%2e/x.mp3", {"%2e%2e/outside.mp3", ".%2e/x.mp3"}},
         {std::string("first.mp3\0second.mp3", 20), {"first.mp3"}},
         {"..", {}},
     };
