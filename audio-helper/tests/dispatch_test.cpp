@@ -190,6 +190,19 @@ protected:
         serve_and_connect();
     }
 
+    // A user music list of two files (name, title) plays through and wraps.
+    void expect_user_list_wraps(const std::vector<std::pair<std::string, std::string>> &files)
+    {
+        for (const auto &file : files)
+            ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/" + file.first, file.second, "", 50));
+        std::string list = files[0].first + ":" + files[1].first;
+        ASSERT_EQ(sim_set_text(helper.sim, SV_PLAYLIST_MUSIC, list, 0), 1);
+        serve_playing(SOURCE_MP3_MUSIC);
+        EXPECT_TRUE(wait_titles({files[0].second, files[1].second, files[0].second})) << helper_log(&helper);
+        EXPECT_EQ(sim_journal_count(helper.sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR), 0);
+        expect_exit_zero();
+    }
+
     void expect_exit_zero()
     {
         send_commands({AUDIO_CMD_EXIT});
@@ -199,23 +212,12 @@ protected:
 
 TEST_F(Playing, MusicListAdvancesAtEachTrackEndAndWraps)
 {
-    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/a.mp3", "Erster", "", 50));
-    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/b.mp3", "Zweiter", "", 50));
-    ASSERT_EQ(sim_set_text(helper.sim, SV_PLAYLIST_MUSIC, "a.mp3:b.mp3", 0), 1);
-    serve_playing(SOURCE_MP3_MUSIC);
-    EXPECT_TRUE(wait_titles({"Erster", "Zweiter", "Erster"})) << helper_log(&helper);
-    expect_exit_zero();
+    expect_user_list_wraps({{"a.mp3", "Erster"}, {"b.mp3", "Zweiter"}});
 }
 
 TEST_F(Playing, NamesWithHashAndPercentPlayAndTheListGoesOn)
 {
-    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/Track #1.mp3", "Eins", "", 50));
-    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/100% a%2e.mp3", "Zwei", "", 50));
-    ASSERT_EQ(sim_set_text(helper.sim, SV_PLAYLIST_MUSIC, "Track #1.mp3:100% a%2e.mp3", 0), 1);
-    serve_playing(SOURCE_MP3_MUSIC);
-    EXPECT_TRUE(wait_titles({"Eins", "Zwei", "Eins"})) << helper_log(&helper);
-    EXPECT_EQ(sim_journal_count(helper.sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR), 0);
-    expect_exit_zero();
+    expect_user_list_wraps({{"Track #1.mp3", "Eins"}, {"100% a%2e.mp3", "Zwei"}});
 }
 
 TEST_F(Playing, EscapedDotsOfAUserEntryNeverLeaveTheUserDirectory)
