@@ -26,6 +26,28 @@ inline QStringList propertyNames(const QMetaObject &meta)
     return names;
 }
 
+// The class's own properties in declaration order, each as "type name
+// access notify(argument)": access R (read-only), RW (writable) or C
+// (constant, no notify signal).
+inline QStringList propertyRows(const QMetaObject &meta)
+{
+    QStringList rows;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++) {
+        const QMetaProperty property = meta.property(i);
+        QString row = QStringLiteral("%1 %2 ").arg(QString::fromLatin1(property.typeName()),
+                                                  QString::fromLatin1(property.name()));
+        if (property.isConstant()) {
+            rows << row + 'C';
+            continue;
+        }
+        const QMetaMethod notify = property.notifySignal();
+        row += property.isWritable() ? QStringLiteral("RW ") : QStringLiteral("R ");
+        rows << row + QString::fromLatin1(notify.name()) + '(' +
+                    QString::fromLatin1(notify.parameterNames().join(',')) + ')';
+    }
+    return rows;
+}
+
 // The class's own methods of one type in declaration order, by name;
 // signals with their parameter names, "name(a,b)".
 inline QStringList methodNames(const QMetaObject &meta, QMetaMethod::MethodType type)
@@ -43,8 +65,6 @@ inline QStringList methodNames(const QMetaObject &meta, QMetaMethod::MethodType 
     return names;
 }
 
-// The class's own methods of one type in declaration order, by signature,
-// "name(uint)".
 // A handler's meta-object in the declared order: QObject as its direct
 // super class, then properties, signals and invokables (methods, then slots).
 inline void compareMetaObjectOrder(const QMetaObject &meta, const QStringList &properties,
@@ -56,6 +76,23 @@ inline void compareMetaObjectOrder(const QMetaObject &meta, const QStringList &p
     QCOMPARE(methodNames(meta, QMetaMethod::Method) + methodNames(meta, QMetaMethod::Slot), invokables);
 }
 
+// A handler whose signals follow its properties: every property as
+// propertyRows gives it, the signals in the order of their properties, then
+// the invokables.
+inline void compareMetaObjectRows(const QMetaObject &meta, const QStringList &properties,
+                                  const QStringList &invokables)
+{
+    QCOMPARE(propertyRows(meta), properties);
+    QStringList signalOrder;
+    for (const QString &property : properties) {
+        if (!property.endsWith(QLatin1String(" C")))
+            signalOrder << property.section(' ', 3);
+    }
+    compareMetaObjectOrder(meta, propertyNames(meta), signalOrder, invokables);
+}
+
+// The class's own methods of one type in declaration order, by signature,
+// "name(uint)".
 inline QStringList methodSignatures(const QMetaObject &meta, QMetaMethod::MethodType type)
 {
     QStringList signatures;

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "areatest.h"
 #include "client.h"
 #include "coretest.h"
 #include "languagemenueventhandler.h"
@@ -27,6 +28,7 @@ class LanguageTest : public QObject
 
 private slots:
     void initTestCase();
+    void metaObject();
     void applyBeforeInit();
     void startInstallsTheStoredLanguage();
     void notificationOfTheSameValueEmitsNothing();
@@ -44,6 +46,15 @@ void LanguageTest::initTestCase()
 {
     m_engine.loadData(TEXT_QML);
     QVERIFY(!m_engine.rootObjects().isEmpty());
+}
+
+void LanguageTest::metaObject()
+{
+    const QMetaObject &meta = LanguageMenuEventHandler::staticMetaObject;
+    compareMetaObjectRows(meta, {"QStringList langIds C", "uint language RW languageChanged(language)"},
+                          {"refresh", "applyLanguage"});
+    LanguageMenuEventHandler handler;
+    QCOMPARE(handler.property("langIds").toStringList(), QStringList({"English", "Deutsch"}));
 }
 
 void LanguageTest::applyBeforeInit()

@@ -109,10 +109,10 @@ QString readText(uint16_t command, uint16_t id)
 
 }  // namespace
 
-QStringList rowReads(const AbstractEventHandler::Row &row)
+QStringList statevalReads(const std::vector<uint16_t> &ids)
 {
     QStringList reads;
-    for (uint16_t id : row.reads)
+    for (uint16_t id : ids)
         reads << readText(readCommand(id), id);
     return reads;
 }
@@ -122,7 +122,7 @@ QStringList tableReads(const AbstractEventHandler &handler, uint32_t stateval_id
     QStringList reads;
     for (const AbstractEventHandler::Row &row : handler.table()) {
         if (row.runsFor(stateval_id))
-            reads << rowReads(row);
+            reads << statevalReads(std::vector<uint16_t>(row.reads.begin(), row.reads.end()));
     }
     return reads;
 }

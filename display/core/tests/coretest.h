@@ -14,8 +14,8 @@
 
 // The context names of the 23 handlers in registry order on one side.
 QStringList registryOrder(DisplaySide side);
-// "command id" of every read of one row, by the types of its statevals.
-QStringList rowReads(const AbstractEventHandler::Row &row);
+// "command id" of a read of each stateval, by its type.
+QStringList statevalReads(const std::vector<uint16_t> &ids);
 // "command id" of every read that refresh(stateval_id) of the handler makes
 // by its table, in order; buffers count once.
 QStringList tableReads(const AbstractEventHandler &handler, uint32_t stateval_id);

@@ -5,9 +5,16 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 
 #include "configuration.h"
 #include "coretest.h"
+
+bool ReadStep::runsFor(uint32_t id) const
+{
+    const std::vector<uint16_t> run = runIds();
+    return id == 0 || std::find(run.begin(), run.end(), id) != run.end();
+}
 
 namespace {
 
@@ -33,6 +40,9 @@ private slots:
 
 private:
     AbstractEventHandler &handler(int index) { return m_cases[size_t(index)].handler(); }
+    // What refresh(id) reads by the written steps; with failing, the step
+    // whose first read fails.
+    QStringList expectedReads(int index, uint32_t id, int failing = -1) const;
     QString run(AbstractEventHandler &handler, const char *script);
 
     StandIn m_standIn;
@@ -62,20 +72,51 @@ void HandlerTableTest::reads_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<uint>("id");
     for (int index = 0; index < int(m_cases.size()); index++) {
+        // Every id the written steps or the handler's own rows name is tried,
+        // so a row that runs for one id too many shows as well.
         QList<uint> ids = {0, UNRELATED_ID};
+        auto add = [&ids](uint16_t id) {
+            if (!ids.contains(id))
+                ids << id;
+        };
+        for (const ReadStep &step : m_cases[size_t(index)].reads) {
+            for (uint16_t id : step.runIds())
+                add(id);
+            for (uint16_t id : step.reads)
+                add(id);
+        }
         for (const AbstractEventHandler::Row &row : handler(index).table()) {
-            for (uint16_t id : row.ids) {
-                if (!ids.contains(id))
-                    ids << id;
-            }
+            for (uint16_t id : row.ids + row.reads)
+                add(id);
         }
         for (uint id : ids)
             QTest::addRow("%s refresh(%u)", qPrintable(m_cases[size_t(index)].className), id) << index << id;
     }
 }
 
-// Each id reads exactly the values its rows declare, in table order and with
-// the reader of each stateval's type; 0 reads all, an unrelated id nothing.
+QStringList HandlerTableTest::expectedReads(int index, uint32_t id, int failing) const
+{
+    QStringList reads;
+    const std::vector<ReadStep> &steps = m_cases[size_t(index)].reads;
+    for (int step = 0; step < int(steps.size()); step++) {
+        if (!steps[size_t(step)].runsFor(id))
+            continue;
+        const QStringList stepReads = statevalReads(steps[size_t(step)].reads);
+        if (step != failing) {
+            reads << stepReads;
+            continue;
+        }
+        // A failed first read ends its step, and the pass where it says so.
+        reads << stepReads.first();
+        if (steps[size_t(step)].endsPass)
+            break;
+    }
+    return reads;
+}
+
+// Each id reads exactly the statevals of the steps it runs, in order and
+// with the reader of each stateval's type; 0 reads all, an unrelated id
+// nothing.
 void HandlerTableTest::reads()
 {
     QFETCH(int, index);
@@ -83,51 +124,65 @@ void HandlerTableTest::reads()
     AbstractEventHandler &tested = handler(index);
     sim_journal_clear(m_standIn.sim());
     tested.refresh(id);
-    QCOMPARE(journalReads(sim_journal(m_standIn.sim())), tableReads(tested, id));
+    QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expectedReads(index, id));
 }
 
 void HandlerTableTest::failedRead_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("step");
     for (int index = 0; index < int(m_cases.size()); index++) {
-        const AbstractEventHandler::Table &table = handler(index).table();
-        for (int row = 0; row < table.size(); row++) {
-            if (table[row].failure && !table[row].reads.isEmpty())
-                QTest::addRow("%s %s", qPrintable(m_cases[size_t(index)].className), table[row].failure) << index << row;
+        const std::vector<ReadStep> &steps = m_cases[size_t(index)].reads;
+        for (int step = 0; step < int(steps.size()); step++) {
+            if (steps[size_t(step)].failure)
+                QTest::addRow("%s %u %s", qPrintable(m_cases[size_t(index)].className),
+                               uint(steps[size_t(step)].reads.front()), steps[size_t(step)].failure)
+                    << index << step;
         }
     }
 }
 
-// A failed read prints its line and keeps the value: none of the row's
-// signals fires. A row that ends the pass leaves the rows after it unread.
+// A failed read prints its line and keeps the value: none of the signals of
+// the handler's row for it fires. In refresh(0) a failure that ends the
+// pass leaves the later steps unread; any other lets them run.
 void HandlerTableTest::failedRead()
 {
     QFETCH(int, index);
-    QFETCH(int, row);
+    QFETCH(int, step);
     AbstractEventHandler &tested = handler(index);
-    const AbstractEventHandler::Row &failing = tested.table()[row];
-    const uint16_t failingId = failing.reads.first();
-    const QStringList failingRead = rowReads(failing).mid(0, 1);
+    const std::vector<ReadStep> &steps = m_cases[size_t(index)].reads;
+    const ReadStep &failing = steps[size_t(step)];
+    const uint16_t failingId = failing.reads.front();
+    const QString failingRead = statevalReads({failingId}).first();
 
+    // The handler's rows that read this stateval first, up to the one that
+    // stands for this step.
+    int occurrence = 0;
+    for (int before = 0; before < step; before++)
+        occurrence += steps[size_t(before)].reads.front() == failingId ? 1 : 0;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const QMetaMethod &notify : failing.notifies)
-        spies.push_back(std::make_unique<QSignalSpy>(&tested, notify));
-    const uint32_t refreshId = failing.ids.isEmpty() ? 0 : failing.ids.first();
-    SimFault fault{SIM_FAULT_ERROR};
-    fault.command = failingRead.first().section(' ', 0, 0).toUShort(nullptr, 16);
-    fault.id = failingId;
-    // Earlier rows of the same refresh may read the stateval first (a flag
-    // derived from it): their reads fail too, so that this row's does.
-    auto readsUpToThisRow = [&](uint32_t id) {
+    for (const AbstractEventHandler::Row &row : tested.table()) {
+        if (row.reads.isEmpty() || row.reads.first() != failingId || occurrence-- < 0)
+            continue;
+        for (const QMetaMethod &notify : row.notifies)
+            spies.push_back(std::make_unique<QSignalSpy>(&tested, notify));
+    }
+
+    // Earlier steps of the same refresh may read the stateval first (a flag
+    // derived from it): their reads fail too, so that this step's does.
+    auto readsUpToThisStep = [&](uint32_t id) {
         int reads = 1;
-        for (int before = 0; before < row; before++) {
-            if (tested.table()[before].runsFor(id))
-                reads += int(rowReads(tested.table()[before]).count(failingRead.first()));
+        for (int before = 0; before < step; before++) {
+            if (steps[size_t(before)].runsFor(id))
+                reads += int(statevalReads(steps[size_t(before)].reads).count(failingRead));
         }
         return reads;
     };
-    fault.times = readsUpToThisRow(refreshId);
+    const uint32_t refreshId = failing.runIds().front();
+    SimFault fault{SIM_FAULT_ERROR};
+    fault.command = failingRead.section(' ', 0, 0).toUShort(nullptr, 16);
+    fault.id = failingId;
+    fault.times = readsUpToThisStep(refreshId);
     sim_add_fault(m_standIn.sim(), fault);
     {
         OutputCapture capture(STDERR_FILENO);
@@ -137,18 +192,12 @@ void HandlerTableTest::failedRead()
     for (const std::unique_ptr<QSignalSpy> &spy : spies)
         QCOMPARE(spy->count(), 0);
 
-    if (!failing.endsPass)
-        return;
-    QStringList expected;
-    for (int before = 0; before < row; before++)
-        expected << rowReads(tested.table()[before]);
-    expected << failingRead;
-    fault.times = readsUpToThisRow(0);
+    fault.times = readsUpToThisStep(0);
     sim_add_fault(m_standIn.sim(), fault);
     sim_journal_clear(m_standIn.sim());
     OutputCapture quiet(STDERR_FILENO);
     tested.refresh(0);
-    QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expected);
+    QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expectedReads(index, 0, step));
 }
 
 void HandlerTableTest::writes_data()

@@ -1,15 +1,21 @@
-// The table-driven handler test: every handler is checked against its own
-// table over the real stand-in (reads per refresh id, failed reads) and
-// against a list of its writes (command, id, value, origin, failure text).
+// The table-driven handler test: every handler is checked over the real
+// stand-in against a list of its reads written out in the test (statevals
+// per refresh id in order, failure lines, which failures end the pass) and
+// a list of its writes (command, id, value, origin, failure text). The
+// handler's own table only adds refresh ids to try, never expectations.
 // An area adds its handlers with one case each in a file of its own:
 //
 //   #include "handlertabletest.h"
 //   #include "coloreventhandler.h"
 //   CABIN_HANDLER_TABLE_TEST({
-//       handlerCase<ColorEventHandler>({
-//           {"h.bgGradient1 = '#102030'", IPC_CMD_SET_INT, SV_COLOR_BG_GRADIENT_1, "1056816",
-//            ORIGIN_USER, "Failed to set cabin bg gradient 1"},
-//       }),
+//       handlerCase<ColorEventHandler>(
+//           {
+//               {{412}, "Failed to get bg gradient 1"},
+//           },
+//           {
+//               {"h.bgGradient1 = '#102030'", IPC_CMD_SET_INT, 412, "1056816", ORIGIN_USER,
+//                "Failed to set cabin bg gradient 1"},
+//           }),
 //   })
 //
 // and registers it with cabin_handler_table_test(<area> <file>).
@@ -21,6 +27,22 @@
 
 #include "abstracteventhandler.h"
 #include "client.h"
+
+// One step of refresh(0), in order: the statevals it reads (a buffer once),
+// the line printed when its first read fails (nullptr: none), whether that
+// failure ends the pass, and the refresh ids besides 0 that run it (by
+// default the id of its first read).
+struct ReadStep {
+    std::vector<uint16_t> reads;
+    const char *failure;
+    bool endsPass = false;
+    std::vector<uint16_t> ids = {};
+
+    std::vector<uint16_t> runIds() const { return ids.empty() ? std::vector<uint16_t>{reads.front()} : ids; }
+    bool runsFor(uint32_t id) const;
+};
+
+constexpr bool ENDS_PASS = true;
 
 // One write: a script run with the handler as `h`, the one request it must
 // send, and the error text it raises when that request fails.
@@ -36,14 +58,15 @@ struct WriteCase {
 struct HandlerCase {
     QString className;
     std::function<AbstractEventHandler &()> handler;
+    std::vector<ReadStep> reads;
     std::vector<WriteCase> writes;
 };
 
 template <class Handler>
-HandlerCase handlerCase(std::vector<WriteCase> writes)
+HandlerCase handlerCase(std::vector<ReadStep> reads, std::vector<WriteCase> writes)
 {
     return {QString::fromLatin1(Handler::staticMetaObject.className()),
-            []() -> AbstractEventHandler & { return Handler::instance(); }, std::move(writes)};
+            []() -> AbstractEventHandler & { return Handler::instance(); }, std::move(reads), std::move(writes)};
 }
 
 // Runs the test over the cases in the configuration CABIN_TEST_APPLICATION,

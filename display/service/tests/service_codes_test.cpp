@@ -49,37 +49,59 @@ void ServiceCodesTest::initTestCase()
     h().setEngine(&m_engine);
 }
 
+// Every property with its type, access and notify signal, the signals in
+// the order of their properties, then the invokables.
 void ServiceCodesTest::metaObjectOrder()
 {
     const QMetaObject &meta = ServiceEventHandler::staticMetaObject;
-    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
-    QStringList properties;
-    QStringList notifies;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); i++) {
-        properties << QString::fromLatin1(meta.property(i).name());
-        const QMetaMethod notify = meta.property(i).notifySignal();
-        notifies << QString::fromLatin1(notify.name() + '(' + notify.parameterNames().value(0) + ')');
-    }
-    QCOMPARE(properties.size(), 42);
-    QCOMPARE(properties.mid(0, 4), QStringList({"currentSoftwareVersion", "currentSoftwareBuildTs",
-                                                "usbSoftwareVersion", "otaSoftwareVersion"}));
-    QCOMPARE(properties.mid(38), QStringList({"serviceCodeValidation", "xcode", "hwChangeCode", "t73"}));
-    for (const char *renamed :
-         {"currentSoftwareVersionChanged(currentVersion)", "currentSoftwareBuildTsChanged(currentBuildTs)",
-          "usbSoftwareVersionChanged(usbVersion)", "otaSoftwareVersionChanged(otaVersion)",
-          "controlBoardACFrequencyChanged(controlBoardVoltage)", "inactiveSmChanged(inactveSm)",
-          "serviceCodeValidationChanged(serviceCode)", "hwChangeCodeChanged(code)", "aCodeChanged(aCode)"})
-        QVERIFY2(notifies.contains(QLatin1String(renamed)), renamed);
-    // Signals in the order of their properties.
-    QStringList signalNames;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); i++) {
-        if (meta.method(i).methodType() == QMetaMethod::Signal)
-            signalNames << QString::fromLatin1(meta.method(i).name());
-    }
-    QStringList byProperty;
-    for (const QString &notify : notifies)
-        byProperty << notify.section('(', 0, 0);
-    QCOMPARE(signalNames, byProperty);
+    const QStringList properties = {
+        "QString currentSoftwareVersion R currentSoftwareVersionChanged(currentVersion)",
+        "QString currentSoftwareBuildTs R currentSoftwareBuildTsChanged(currentBuildTs)",
+        "QString usbSoftwareVersion R usbSoftwareVersionChanged(usbVersion)",
+        "QString otaSoftwareVersion R otaSoftwareVersionChanged(otaVersion)",
+        "bool serviceMode RW serviceModeChanged(serviceMode)",
+        "bool serviceModeWithoutTanning RW serviceModeWithoutTanningChanged(serviceModeWithoutTanning)",
+        "bool displayTestIn RW displayTestInChanged(displayTestIn)",
+        "bool touchTestIn RW touchTestInChanged(touchTestIn)",
+        "bool displayTestOut RW displayTestOutChanged(displayTestOut)",
+        "bool touchTestOut RW touchTestOutChanged(touchTestOut)",
+        "QString aCode R aCodeChanged(aCode)",
+        "QString vCode R vCodeChanged(vCode)",
+        "uint serial R serialChanged(serial)",
+        "uint controlBoardHardwareVersion R controlBoardHardwareVersionChanged(controlBoardHardwareVersion)",
+        "uint controlBoardSoftwareVersion R controlBoardSoftwareVersionChanged(controlBoardSoftwareVersion)",
+        "uint controlBoardBootloaderVersion R controlBoardBootloaderVersionChanged(controlBoardBootloaderVersion)",
+        "float controlBoardTemperature R controlBoardTemperatureChanged(controlBoardTemperature)",
+        "float controlBoardVoltage R controlBoardVoltageChanged(controlBoardVoltage)",
+        "float controlBoardACFrequency R controlBoardACFrequencyChanged(controlBoardVoltage)",
+        "uint fanBoardHardwareVersion R fanBoardHardwareVersionChanged(fanBoardHardwareVersion)",
+        "uint fanBoardSoftwareVersion R fanBoardSoftwareVersionChanged(fanBoardSoftwareVersion)",
+        "uint fanBoardBootloaderVersion R fanBoardBootloaderVersionChanged(fanBoardBootloaderVersion)",
+        "float fanBoardTemperature R fanBoardTemperatureChanged(fanBoardTemperature)",
+        "float fanBoardVoltage R fanBoardVoltageChanged(fanBoardVoltage)",
+        "uint daliBoardHardwareVersion R daliBoardHardwareVersionChanged(daliBoardHardwareVersion)",
+        "uint daliBoardSoftwareVersion R daliBoardSoftwareVersionChanged(daliBoardSoftwareVersion)",
+        "uint daliBoardBootloaderVersion R daliBoardBootloaderVersionChanged(daliBoardBootloaderVersion)",
+        "float daliBoardTemperature R daliBoardTemperatureChanged(daliBoardTemperature)",
+        "float daliBoardVoltage R daliBoardVoltageChanged(daliBoardVoltage)",
+        "uint ecBoardHardwareVersion R ecBoardHardwareVersionChanged(ecBoardHardwareVersion)",
+        "uint ecBoardSoftwareVersion R ecBoardSoftwareVersionChanged(ecBoardSoftwareVersion)",
+        "uint ecBoardBootloaderVersion R ecBoardBootloaderVersionChanged(ecBoardBootloaderVersion)",
+        "float ecBoardTemperature R ecBoardTemperatureChanged(ecBoardTemperature)",
+        "float ecBoardVoltage R ecBoardVoltageChanged(ecBoardVoltage)",
+        "QString computerBoardHwVersion R computerBoardHwVersionChanged(computerBoardHwVersion)",
+        "QString socId R socIdChanged(socId)",
+        "uint bootMode R bootModeChanged(bootMode)",
+        "bool inactiveSm R inactiveSmChanged(inactveSm)",
+        "QString serviceCodeValidation RW serviceCodeValidationChanged(serviceCode)",
+        "QString xcode RW xcodeChanged(xcode)",
+        "QString hwChangeCode RW hwChangeCodeChanged(code)",
+        "bool t73 R t73Changed(t73)",
+    };
+    compareMetaObjectRows(meta, properties,
+                          {"refresh", "installUsbUpdate", "installOtaUpdate", "checkOtaUpdate", "systemRestart",
+                           "systemResetFactoryDefaults", "changeServiceCodeLevel1", "changeServiceCodeLevel2",
+                           "writeLogToUsb"});
 }
 
 void ServiceCodesTest::codesPerProfile_data()

@@ -116,17 +116,22 @@ void TanningSessionTest::startStop_data()
     QTest::addColumn<bool>("start");
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("line");
-    QTest::newRow("start while idle") << true << false << false << "" << int(SV_TANNING_START)
-                                      << "sending start request\n";
-    QTest::newRow("start while running") << true << true << false << "Tanning already started" << 0 << "";
-    QTest::newRow("stop while running") << false << true << false << "" << int(SV_TANNING_STOP)
-                                        << "sending stop request\n";
-    QTest::newRow("stop while idle") << false << false << false << "Tanning not started" << 0 << "";
-    QTest::newRow("start, state unreadable") << true << false << true << "Failed to get tanning state info" << 0 << "";
-    QTest::newRow("stop, state unreadable") << false << true << true << "Failed to get tanning state info" << 0 << "";
+    QTest::newRow("start while idle") << true << false << false << false << "" << 50 << "sending start request\n";
+    QTest::newRow("start while running") << true << true << false << false << "Tanning already started" << 0 << "";
+    QTest::newRow("stop while running") << false << true << false << false << "" << 51 << "sending stop request\n";
+    QTest::newRow("stop while idle") << false << false << false << false << "Tanning not started" << 0 << "";
+    QTest::newRow("start, state unreadable")
+        << true << false << true << false << "Failed to get tanning state info" << 0 << "";
+    QTest::newRow("stop, state unreadable")
+        << false << true << true << false << "Failed to get tanning state info" << 0 << "";
+    QTest::newRow("start, request refused")
+        << true << false << false << true << "Failed to send start request" << 50 << "sending start request\n";
+    QTest::newRow("stop, request refused")
+        << false << true << false << true << "Failed to send stop request" << 51 << "sending stop request\n";
 }
 
 // The session state read at the moment of the request decides; nothing is
@@ -136,6 +141,7 @@ void TanningSessionTest::startStop()
     QFETCH(bool, start);
     QFETCH(bool, running);
     QFETCH(bool, unreadable);
+    QFETCH(bool, refused);
     QFETCH(QString, error);
     QFETCH(int, action);
     QFETCH(QString, line);
@@ -143,6 +149,8 @@ void TanningSessionTest::startStop()
     sim_set_bool(sim, SV_TANNING, running, 0);
     if (unreadable)
         sim_add_fault(sim, SimFault{SIM_FAULT_ERROR, IPC_CMD_GET_BOOL, SV_TANNING});
+    if (refused)
+        sim_add_fault(sim, SimFault{SIM_FAULT_ERROR, IPC_CMD_TRIGGER_ACTION, uint16_t(start ? 50 : 51)});
     sim_journal_clear(sim);
     {
         OutputCapture output(STDOUT_FILENO);

@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "areatest.h"
 #include "coretest.h"
 #include "logrecords.h"
 #include "operatinghourseventhandler.h"
@@ -51,6 +52,8 @@ class TanningStatusTest : public QObject
 private slots:
     void initTestCase();
     void init() { sim_clear_faults(m_standIn.sim()); }
+    void statusMetaObject();
+    void operatingHoursMetaObject();
     void hours_data();
     void hours();
     void userLogLines();
@@ -84,6 +87,35 @@ void TanningStatusTest::setLog(uint16_t countId, uint32_t count, const std::vect
     const uint16_t messages = countId == SV_SYSLOG_COUNT ? SV_SYSLOG_MESSAGES : SV_USERLOG_MESSAGES;
     sim_set_buffer(m_standIn.sim(), messages, records(list), 0);
     sim_set_int(m_standIn.sim(), countId, count, 0);
+}
+
+void TanningStatusTest::statusMetaObject()
+{
+    const QMetaObject &meta = StatusMenuEventHandler::staticMetaObject;
+    const QStringList properties = {
+        "bool aquaLevelLow R aquaLevelLowChanged(aquaLevelLow)",
+        "uint tubeHours R tubeHoursChanged(tubeHours)",
+        "uint faceHours R faceHoursChanged(faceTubeHours)",
+        "bool filterLevel R filterLevelChanged(filterLevel)",
+        "uint shoulderHours R shoulderHoursChanged(shoulderHours)",
+        "uint syslogCount R syslogCountChanged(syslogCount)",
+        "QStringList syslogJsons R syslogJsonsChanged(syslogJsons)",
+        "uint userlogCount R userlogCountChanged(userlogCount)",
+        "QStringList userlogJsons R userlogJsonsChanged(userlogJsons)",
+    };
+    compareMetaObjectRows(meta, properties, {"refresh", "refreshSyslog", "refreshUserlog"});
+}
+
+void TanningStatusTest::operatingHoursMetaObject()
+{
+    const QMetaObject &meta = OperatingHoursEventHandler::staticMetaObject;
+    const QStringList properties = {
+        "uint totalHours R totalHoursChanged(totalHours)",
+        "uint tubeHours RW tubeHoursChanged(tubeHours)",
+        "uint faceTubeHours RW faceTubeHoursChanged(faceTubeHours)",
+        "uint tanningCount R tanningCountChanged(tanningCount)",
+    };
+    compareMetaObjectRows(meta, properties, {"refresh"});
 }
 
 void TanningStatusTest::hours_data()

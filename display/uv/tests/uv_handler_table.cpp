@@ -1,4 +1,4 @@
-// The sunshine and preselection handlers against their tables and writes.
+// The sunshine and preselection handlers against their reads and writes.
 #include "handlertabletest.h"
 #include "preselectioneventhandler.h"
 #include "sunshineeventhandler.h"
@@ -8,32 +8,32 @@ namespace {
 std::vector<WriteCase> sunshineWrites()
 {
     std::vector<WriteCase> writes = {
-        {"h.intensity = h.INTENSITY_MIRADEL", IPC_CMD_SET_INT, SV_UV_INTENSITY, "9", ORIGIN_USER,
+        {"h.intensity = h.INTENSITY_MIRADEL", IPC_CMD_SET_INT, 58, "9", ORIGIN_USER,
          "Failed to set uv performance intensity"},
-        {"h.boosterLevel = 2", IPC_CMD_SET_INT, SV_BOOSTER_LEVEL, "2", ORIGIN_USER, "Failed to set glimora level"},
-        {"h.boosterLevelFace = h.boosterLevelMax", IPC_CMD_SET_INT, SV_BOOSTER_LEVEL_FACE, "3", ORIGIN_USER,
+        {"h.boosterLevel = 2", IPC_CMD_SET_INT, 63, "2", ORIGIN_USER, "Failed to set glimora level"},
+        {"h.boosterLevelFace = h.boosterLevelMax", IPC_CMD_SET_INT, 64, "3", ORIGIN_USER,
          "Failed to set glimora face level"},
-        {"h.faceLevel = 4", IPC_CMD_SET_INT, SV_FACE_LEVEL, "4", ORIGIN_USER, "Failed to set face tanning intensity"},
-        {"h.bodyLevel = 4000000000", IPC_CMD_SET_INT, SV_BODY_LEVEL, "4000000000", ORIGIN_USER,
+        {"h.faceLevel = 4", IPC_CMD_SET_INT, 65, "4", ORIGIN_USER, "Failed to set face tanning intensity"},
+        {"h.bodyLevel = 4000000000", IPC_CMD_SET_INT, 68, "4000000000", ORIGIN_USER,
          "Failed to set body uv level"},
-        {"h.uvAdjustment = 1.25", IPC_CMD_SET_FLOAT, SV_UV_ADJUSTMENT, "1.25", ORIGIN_USER,
+        {"h.uvAdjustment = 1.25", IPC_CMD_SET_FLOAT, 61, "1.25", ORIGIN_USER,
          "Failed to set uv adjustment"},
     };
 #ifdef CABIN_RED_LIGHT
     writes.insert(writes.end(), {
-        {"h.redHeadlight = true", IPC_CMD_SET_BOOL, SV_RED_HEADLIGHT, "1", ORIGIN_USER,
+        {"h.redHeadlight = true", IPC_CMD_SET_BOOL, 100, "1", ORIGIN_USER,
          "Failed to set red headlight state"},
-        {"h.redHeadlightSelectable = false", IPC_CMD_SET_BOOL, SV_RED_HEADLIGHT_SELECTABLE, "0", ORIGIN_USER,
+        {"h.redHeadlightSelectable = false", IPC_CMD_SET_BOOL, 99, "0", ORIGIN_USER,
          "Failed to set red headlight selectable state"},
-        {"h.redPerformance = h.RED_RECOVERY", IPC_CMD_SET_INT, SV_RED_PERFORMANCE, "6", ORIGIN_USER,
+        {"h.redPerformance = h.RED_RECOVERY", IPC_CMD_SET_INT, 84, "6", ORIGIN_USER,
          "Failed to set red performance"},
-        {"h.faceRedIntensity = 7", IPC_CMD_SET_INT, SV_FACE_RED_INTENSITY, "7", ORIGIN_USER,
+        {"h.faceRedIntensity = 7", IPC_CMD_SET_INT, 91, "7", ORIGIN_USER,
          "Failed to set face red intensity"},
-        {"h.faceWarmthIntensity = 8", IPC_CMD_SET_INT, SV_FACE_WARMTH_INTENSITY, "8", ORIGIN_USER,
+        {"h.faceWarmthIntensity = 8", IPC_CMD_SET_INT, 97, "8", ORIGIN_USER,
          "Failed to set face warmth intensity"},
-        {"h.bodyRedIntensity = 9", IPC_CMD_SET_INT, SV_BODY_RED_INTENSITY, "9", ORIGIN_USER,
+        {"h.bodyRedIntensity = 9", IPC_CMD_SET_INT, 88, "9", ORIGIN_USER,
          "Failed to set body red intensity"},
-        {"h.bodyWarmthIntensity = 10", IPC_CMD_SET_INT, SV_BODY_WARMTH_INTENSITY, "10", ORIGIN_USER,
+        {"h.bodyWarmthIntensity = 10", IPC_CMD_SET_INT, 94, "10", ORIGIN_USER,
          "Failed to set body warmth intensity"},
     });
 #endif
@@ -43,43 +43,101 @@ std::vector<WriteCase> sunshineWrites()
 std::vector<WriteCase> preselectionWrites()
 {
     std::vector<WriteCase> writes = {
-        {"h.uvPerformance = 3", IPC_CMD_SET_INT, SV_UV_PERFORMANCE_PRESELECTION, "3", ORIGIN_USER,
+        {"h.uvPerformance = 3", IPC_CMD_SET_INT, 60, "3", ORIGIN_USER,
          "Failed to set uv performance preselection"},
-        {"h.audioSourceOff = true", IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION, "0", ORIGIN_USER,
+        {"h.audioSourceOff = true", IPC_CMD_SET_INT, 176, "0", ORIGIN_USER,
          "Failed to set audio source preselection to off"},
-        {"h.audioSourceStudio = true", IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION, "1", ORIGIN_USER,
+        {"h.audioSourceStudio = true", IPC_CMD_SET_INT, 176, "1", ORIGIN_USER,
          "Failed to set audio source preselection to studio"},
-        {"h.audioSourceMp3 = true", IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION, "18", ORIGIN_USER,
+        {"h.audioSourceMp3 = true", IPC_CMD_SET_INT, 176, "18", ORIGIN_USER,
          "Failed to set audio source preselection to mp3"},
-        {"h.audioSourceBluetooth = true", IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION, "4", ORIGIN_USER,
+        {"h.audioSourceBluetooth = true", IPC_CMD_SET_INT, 176, "4", ORIGIN_USER,
          "Failed to set audio source preselection to bluetooth"},
-        {"h.voiceControl = true", IPC_CMD_SET_BOOL, SV_VOICE_CONTROL_PRESELECTION, "1", ORIGIN_USER,
+        {"h.voiceControl = true", IPC_CMD_SET_BOOL, 174, "1", ORIGIN_USER,
          "Failed to set voice control preselection"},
-        {"h.aircon = true", IPC_CMD_SET_BOOL, SV_AIRCON_PRESELECTION, "1", ORIGIN_USER,
+        {"h.aircon = true", IPC_CMD_SET_BOOL, 133, "1", ORIGIN_USER,
          "Failed to set aircon preselection"},
-        {"h.aroma = false", IPC_CMD_SET_BOOL, SV_AROMA_PRESELECTION, "0", ORIGIN_USER,
+        {"h.aroma = false", IPC_CMD_SET_BOOL, 107, "0", ORIGIN_USER,
          "Failed to set aroma preselection"},
-        {"h.aquaCool = 2", IPC_CMD_SET_INT, SV_AQUA_COOL_PRESELECTION, "2", ORIGIN_USER,
+        {"h.aquaCool = 2", IPC_CMD_SET_INT, 119, "2", ORIGIN_USER,
          "Failed to set aqua cool preselection"},
-        {"h.posttanCleanHint = true", IPC_CMD_SET_BOOL, SV_POSTTAN_CLEAN_HINT, "1", ORIGIN_USER,
+        {"h.posttanCleanHint = true", IPC_CMD_SET_BOOL, 393, "1", ORIGIN_USER,
          "Failed to set posttan clean hint"},
-        {"h.postTanningDuration = 5", IPC_CMD_SET_INT, SV_POST_TANNING_DURATION, "5", ORIGIN_USER,
+        {"h.postTanningDuration = 5", IPC_CMD_SET_INT, 82, "5", ORIGIN_USER,
          "Failed to set post tanning duration"},
-        {"h.postTanningFanLevel = 3", IPC_CMD_SET_INT, SV_POST_TANNING_FAN_LEVEL, "3", ORIGIN_USER,
+        {"h.postTanningFanLevel = 3", IPC_CMD_SET_INT, 150, "3", ORIGIN_USER,
          "Failed to set post tanning fan level"},
-        {"h.outdisplayDefaultPanel = h.DEFAULT_PANEL_SELECT_LIGHT", IPC_CMD_SET_INT, SV_OUTDISPLAY_DEFAULT_PANEL, "2",
+        {"h.outdisplayDefaultPanel = h.DEFAULT_PANEL_SELECT_LIGHT", IPC_CMD_SET_INT, 481, "2",
          ORIGIN_USER, "Failed to set outdisplay default panel"},
     };
 #ifdef CABIN_RED_LIGHT
-    writes.push_back({"h.redPerformance = 4", IPC_CMD_SET_INT, SV_RED_PERFORMANCE_PRESELECTION, "4", ORIGIN_USER,
+    writes.push_back({"h.redPerformance = 4", IPC_CMD_SET_INT, 86, "4", ORIGIN_USER,
                       "Failed to set red performance preselection"});
 #endif
     return writes;
 }
 
+std::vector<ReadStep> sunshineReads()
+{
+    std::vector<ReadStep> reads = {
+        {{58}, "Failed to get uv performance intensity"},
+        {{480}, "Failed to get previous uv performance intensity"},
+    };
+#ifdef CABIN_RED_LIGHT
+    reads.insert(reads.end(), {
+        // The headlight is available on a cabin with one (302 = 2) where 99 allows it.
+        {{302, 99}, "Failed to get pill st flag", false, {302, 99}},
+        {{300}, "Failed to get red uvcode", ENDS_PASS},
+        {{99}, "Failed to get red headlight selectable setting"},
+        {{100}, "Failed to get red headlight setting"},
+        {{84}, "Failed to get red light performance"},
+        {{91}, "Failed to get face red light intensity"},
+        {{97}, "Failed to get face ir intensity"},
+        {{92}, "Failed to get face red light maximum intensity"},
+        {{98}, "Failed to get face ir maximum intensity"},
+        {{88}, "Failed to get body red light intensity"},
+        {{94}, "Failed to get body ir intensity"},
+        {{89}, "Failed to get body red light maximum intensity"},
+        {{95}, "Failed to get body ir maximum intensity"},
+    });
+#endif
+    reads.insert(reads.end(), {
+        {{63}, "Failed to get glimora level"},
+        {{64}, "Failed to get glimora face level"},
+        {{318}, "Failed to get gm available"},
+        {{65}, "Failed to get face intensity level"},
+        {{67}, "Failed to get maximum face in tensity level"},
+        {{68}, "Failed to get uv body level"},
+        {{61}, "Failed to get uv adjustment"},
+        {{275}, "Failed to get dali tubes available"},
+        {{276}, "Failed to get dali ft available"},
+    });
+    return reads;
+}
+
+std::vector<ReadStep> preselectionReads()
+{
+    std::vector<ReadStep> reads = {{{60}, "Failed to get uv performance preselection"}};
+#ifdef CABIN_RED_LIGHT
+    reads.push_back({{86}, "Failed to get red performance preselection"});
+#endif
+    reads.insert(reads.end(), {
+        {{176}, "Failed to get audio source preselecton"},
+        {{174}, "Failed to get voice control preselection"},
+        {{133}, "Failed to get aircon preselection"},
+        {{107}, "Failed to get aroma preselection"},
+        {{119}, "Failed to get aqua cool preselection"},
+        {{393}, "Failed to read posttan clean hint enabled"},
+        {{82}, "Failed to get post tanning duration"},
+        {{150}, "Failed to get post tanning fan level"},
+        {{481}, "Failed to get outdisplay default panel"},
+    });
+    return reads;
+}
+
 }  // namespace
 
 CABIN_HANDLER_TABLE_TEST({
-    handlerCase<SunshineEventHandler>(sunshineWrites()),
-    handlerCase<PreselectionEventHandler>(preselectionWrites()),
+    handlerCase<SunshineEventHandler>(sunshineReads(), sunshineWrites()),
+    handlerCase<PreselectionEventHandler>(preselectionReads(), preselectionWrites()),
 })
