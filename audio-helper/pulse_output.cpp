@@ -54,19 +54,12 @@ void choose_sink(pa_context *c, const pa_sink_info *info, int eol, void *)
     }
     if (info == nullptr || sink_index >= 0)
         return;
-    // A sink without any port (a virtual one) is taken by its name alone.
-    if (info->n_ports == 0 && strstr(info->name, sink_fragment) != nullptr) {
-        select_sink(c, info, nullptr);
-        return;
-    }
-    for (uint32_t i = 0; i < info->n_ports; ++i) {
-        const pa_sink_port_info *port = info->ports[i];
-        if (strstr(port->name, "analog-output") != nullptr && strstr(info->name, sink_fragment) != nullptr) {
-            select_sink(c, info, port->name);
-            return;
-        }
-        syslog(LOG_DEBUG, "Not using pulse audio sink %s, port %s", info->name, port->name);
-    }
+    std::vector<const char *> ports;
+    for (uint32_t i = 0; i < info->n_ports; ++i)
+        ports.push_back(info->ports[i]->name);
+    int port = -1;
+    if (sink_choose(info->name, ports.data(), info->n_ports, sink_fragment, &port))
+        select_sink(c, info, port >= 0 ? ports[port] : nullptr);
 }
 
 void state_changed(pa_context *c, void *)
@@ -87,8 +80,10 @@ void state_changed(pa_context *c, void *)
     }
 }
 
-void operation_done(pa_context *, int, void *)
+// Completion of a request that the main thread waits for: its success.
+void operation_done(pa_context *, int success, void *result)
 {
+    *static_cast<int *>(result) = success;
     pa_threaded_mainloop_signal(loop, 0);
 }
 
@@ -106,16 +101,40 @@ void collect_bluetooth(pa_context *, const pa_source_info *info, int eol, void *
 }
 
 // Waits with the loop locked until operation has finished, then drops it.
-void wait_operation(pa_operation *operation)
+// A request that could not be made (the server is gone) or that did not
+// succeed is logged as skipped; *succeeded stays 0 unless its completion
+// reported success.
+void wait_operation(pa_operation *operation, const int *succeeded, const char *what)
 {
-    if (operation == nullptr)
-        return;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(loop);
-    pa_operation_unref(operation);
+    if (operation != nullptr) {
+        while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+            pa_threaded_mainloop_wait(loop);
+        pa_operation_unref(operation);
+    }
+    if (succeeded == nullptr || *succeeded == 0)
+        syslog(LOG_ERR, "Skipped %s of the audio output: %s", what, pa_strerror(pa_context_errno(context)));
 }
 
 }  // namespace
+
+int sink_choose(const char *sink_name, const char *const *ports, uint32_t port_count, const char *fragment,
+                int *port)
+{
+    bool named = strstr(sink_name, fragment) != nullptr;
+    // A sink without any port (a virtual one) is taken by its name alone.
+    if (port_count == 0 && named) {
+        *port = -1;
+        return 1;
+    }
+    for (uint32_t i = 0; i < port_count; ++i) {
+        if (named && strstr(ports[i], "analog-output") != nullptr) {
+            *port = static_cast<int>(i);
+            return 1;
+        }
+        syslog(LOG_DEBUG, "Not using pulse audio sink %s, port %s", sink_name, ports[i]);
+    }
+    return 0;
+}
 
 // A context that never became ready is released too, then the loop; 0.
 // Called with the loop locked.
@@ -123,6 +142,8 @@ static int open_failed(pa_context *c)
 {
     pa_context_disconnect(c);
     pa_context_unref(c);
+    // Kept by the state callback when it was ready before it failed.
+    context = nullptr;
     pa_threaded_mainloop_unlock(loop);
     pulse_release();
     return 0;
@@ -175,9 +196,12 @@ void sink_set_mute(int on)
     if (loop == nullptr || context == nullptr)
         return;
     pa_threaded_mainloop_lock(loop);
-    if (sink_index >= 0)
+    if (sink_index >= 0) {
+        int succeeded = 0;
         wait_operation(pa_context_set_sink_mute_by_index(context, static_cast<uint32_t>(sink_index), on,
-                                                         operation_done, nullptr));
+                                                         operation_done, &succeeded),
+                       &succeeded, "mute");
+    }
     pa_threaded_mainloop_unlock(loop);
 }
 
@@ -203,8 +227,10 @@ void sink_set_volume_db(double db)
     if (sink_index >= 0 && sink_channels > 0) {
         pa_cvolume volume;
         pa_cvolume_set(&volume, static_cast<unsigned>(sink_channels), pa_sw_volume_from_dB(db));
+        int succeeded = 0;
         wait_operation(pa_context_set_sink_volume_by_index(context, static_cast<uint32_t>(sink_index), &volume,
-                                                           operation_done, nullptr));
+                                                           operation_done, &succeeded),
+                       &succeeded, "volume");
     }
     pa_threaded_mainloop_unlock(loop);
 }
@@ -215,7 +241,9 @@ void bluetooth_play_source(void)
         return;
     std::vector<std::string> names;
     pa_threaded_mainloop_lock(loop);
-    wait_operation(pa_context_get_source_info_list(context, collect_bluetooth, &names));
+    pa_operation *listing = pa_context_get_source_info_list(context, collect_bluetooth, &names);
+    int made = listing != nullptr;
+    wait_operation(listing, &made, "source list");
     pa_threaded_mainloop_unlock(loop);
     for (const std::string &name : names)
         gstplay_play_bluetooth(name.c_str(), nullptr);

@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <syslog.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -117,6 +118,43 @@ TEST(VolumeTable, LevelsGiveTheirGains)
                  {6, -10},  {7, -8},  {8, -6},  {9, -3},  {10, 0}, {11, 0}, {200, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(volume_level_db(c.level), c.db) << "level " << c.level;
+}
+
+TEST(SinkChoice, FirstAnalogPortOfTheNamedSinkOrANamedSinkWithoutPorts)
+{
+    const std::string codec = "alsa_output.platform-sound-codec.stereo";
+    struct Case {
+        std::string sink;
+        std::vector<const char *> ports;
+        int chosen;
+        int port;
+        std::vector<std::string> passed_over;  // ports logged as not used
+    };
+    const Case cases[] = {
+        {codec, {"hdmi-output-0", "analog-output-speaker", "analog-output-headphones"}, 1, 1, {"hdmi-output-0"}},
+        {codec, {"analog-output"}, 1, 0, {}},
+        {codec, {"hdmi-output-0", "iec958-stereo-output"}, 0, -1, {"hdmi-output-0", "iec958-stereo-output"}},
+        {"alsa_output.usb-headset", {"analog-output"}, 0, -1, {"analog-output"}},
+        // The null sink of the test server: no ports at all.
+        {"codec_out_platform-sound-codec", {}, 1, -1, {}},
+        {"cabin_out", {}, 0, -1, {}},
+    };
+    openlog("audio_output_test", LOG_PERROR, LOG_USER);
+    for (const Case &c : cases) {
+        int port = -1;
+        testing::internal::CaptureStderr();
+        int chosen = sink_choose(c.sink.c_str(), c.ports.data(), static_cast<uint32_t>(c.ports.size()),
+                                 "platform-sound-codec", &port);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(chosen, c.chosen) << c.sink;
+        if (c.chosen == 1) {
+            EXPECT_EQ(port, c.port) << c.sink;
+        }
+        std::string expected;
+        for (const std::string &p : c.passed_over)
+            expected += "audio_output_test: Not using pulse audio sink " + c.sink + ", port " + p + "\n";
+        EXPECT_EQ(log, expected) << c.sink;
+    }
 }
 
 TEST_F(AudioOutput, ChoosesTheSinkNamedByTheOutputAndMutesIt)

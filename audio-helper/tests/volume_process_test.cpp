@@ -18,6 +18,8 @@
 #include "client.h"
 #include "helper_process.h"
 #include "output_bed.h"
+#include "pulse_proxy.h"
+#include "dispatch.h"
 
 namespace {
 
@@ -162,3 +164,24 @@ TEST_F(HelperVolume, BluetoothSourceRecordsFromTheBluetoothInput)
 }
 
 }  // namespace
+
+TEST_F(HelperVolume, RequestsAfterTheServerIsLostAreLoggedAsSkipped)
+{
+    PulseProxy proxy;
+    ASSERT_EQ(pulse_proxy_start(&proxy, helper.dir), 1);
+    helper.pulse_socket = proxy.path;
+    ASSERT_EQ(helper_spawn(&helper, {{"VYR_AUDIOOUT", bed.sink}, {"PULSE_CLIENTCONFIG", proxy.client_conf}}), 1);
+    ASSERT_TRUE(helper_wait_serving(&helper, START_MS)) << helper_log(&helper);
+    ASSERT_TRUE(helper_wait_log(&helper, "selected audio output " + bed.sink, WAIT_MS)) << helper_log(&helper);
+    sim_set_int(helper.sim, SV_AUDIO_SOURCE, SOURCE_MP3, 0);
+    sim_set_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, 5, 0);
+    pulse_proxy_cut(&proxy);
+    connection = helper_connect(&helper);
+    ASSERT_GE(connection, 0);
+    // The greeting play unmutes the sink and sets its volume; a pause mutes it.
+    send_command(AUDIO_CMD_PAUSE);
+    for (const char *skipped : {"Skipped mute of the audio output", "Skipped volume of the audio output"})
+        EXPECT_TRUE(helper_wait_log(&helper, skipped, WAIT_MS)) << skipped << "\n" << helper_log(&helper);
+    send_command(AUDIO_CMD_EXIT);
+    EXPECT_EQ(helper_wait_exit(&helper, WAIT_MS), 0) << helper_log(&helper);
+}
