@@ -14,6 +14,7 @@
 #include "audioeventhandler.h"
 #include "client.h"
 #include "coretest.h"
+#include "patience.h"
 #include "eventhandlermanager.h"
 #include "keepgldriver.h"
 #include "languagemenueventhandler.h"

@@ -14,13 +14,13 @@
 
 #include "client.h"
 #include "display_process.h"
+#include "patience.h"
 #include "sim.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int START_TIMEOUT_MS = 60000;
-constexpr int STEP_TIMEOUT_MS = 5000;
 const char LEVEL3_CODE[] = "2580";
 const char LEVEL1_CODE[] = "1357";
 
@@ -164,9 +164,23 @@ public:
         if (at.x < 0)
             return false;
         // The pointer rests before the press, so the press lands where it is.
-        pointer("mousemove " + position(at) + " sleep 0.05 click 1");
-        // Past the keys' 120 ms debounce.
+        const bool landed = landing([&]() { pointer("mousemove " + position(at) + " sleep 0.05 click 1"); });
+        // Past the keys' 120 ms debounce, which starts when the press is taken.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return landed;
+    }
+    // Runs `send` and waits until the program has taken one more press.
+    template <typename Send>
+    bool landing(Send send)
+    {
+        const std::string before = shown("presses");
+        send();
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        while (shown("presses") == before) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         return true;
     }
     // Scrolls `list` until `target` shows, then taps it. The list must have
@@ -177,13 +191,16 @@ public:
         for (int tries = 0;; ++tries) {
             if (where(list).x < 0)
                 return false;
-            if (where(target, 1000).x >= 0)
+            if (where(target, 3000).x >= 0)
                 return tap(target);
             if (tries == 4 || !scroll(list, 200))
                 return false;
         }
     }
-    void press(Point at) { pointer("mousemove " + position(at) + " mousedown 1"); }
+    bool press(Point at)
+    {
+        return landing([&]() { pointer("mousemove " + position(at) + " mousedown 1"); });
+    }
     void release() { pointer("mouseup 1"); }
     // Drags the content under `target` up by `pixels`.
     bool scroll(const std::string &target, int pixels)
@@ -194,9 +211,10 @@ public:
         std::string moves;
         for (int step = 1; step <= 10; ++step)
             moves += " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y - pixels * step / 10) + " sleep 0.02";
-        pointer("mousemove " + position(at) + " mousedown 1" + moves + " sleep 0.2 mouseup 1");
+        const bool landed =
+            landing([&]() { pointer("mousemove " + position(at) + " mousedown 1" + moves + " sleep 0.2 mouseup 1"); });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return true;
+        return landed;
     }
     bool type(const std::string &digits)
     {
@@ -245,7 +263,7 @@ TEST(ServiceLogin, ThroughThePropertiesMenu)
 {
     Display display("innerscreen");
     ASSERT_TRUE(display.start()) << display.output();
-    display.press({939, 501});
+    ASSERT_TRUE(display.press({939, 501})) << display.probe();
     EXPECT_TRUE(display.waitFor("properties=active")) << display.probe();
     display.release();
     for (const char *key : {"numpad.numpadButton2", "numpad.numpadButton5", "numpad.numpadButton8",
@@ -529,12 +547,13 @@ TEST(OperatingHours, ResetNeedsItsHold)
     const Point reset = display.where("tubeResetButton.touchArea");
     ASSERT_GE(reset.x, 0);
     sim_journal_clear(display.sim());
-    display.press(reset);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    // Well inside the two seconds, however late the release is taken.
+    ASSERT_TRUE(display.press(reset));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     display.release();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_SET_LONG, SV_TUBE_OPERATING_TIME), 0);
-    display.press(reset);
+    ASSERT_TRUE(display.press(reset));
     EXPECT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_LONG, SV_TUBE_OPERATING_TIME, 1, STEP_TIMEOUT_MS));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     display.release();

@@ -15,6 +15,7 @@
 #include "configuration.h"
 #include "configmenueventhandler.h"
 #include "coretest.h"
+#include "patience.h"
 #include "eventhandlermanager.h"
 #include "keepgldriver.h"
 #include "serviceeventhandler.h"

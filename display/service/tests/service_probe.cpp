@@ -2,13 +2,15 @@
 // service menu shows whenever it changes, and where its controls are, for
 // the tests that drive the display from outside:
 //   probe properties=STATE service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
-//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N
-//   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped)
+//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N
+//   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
+//                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
 //   login CODE                  (the properties menu's road into the service menu)
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +19,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+
+#include "presses.h"
 
 namespace {
 
@@ -123,7 +127,7 @@ QString snapshot(QObject *root)
     auto *installed = menu->findChild<QQuickItem *>(QStringLiteral("installedRow"));
     auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
     return QStringLiteral("probe properties=%12 service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
-                          "logRows=%9 logCurrent=%10 logAtEnd=%11")
+                          "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13")
         .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
              selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
              QString::number(keyboard && keyboard->isVisible()),
@@ -131,7 +135,8 @@ QString snapshot(QObject *root)
                        : QStringLiteral("-"),
              QString::number(log ? log->property("count").toInt() : -1),
              QString::number(log ? log->property("currentIndex").toInt() : -1),
-             QString::number(log && log->property("atYEnd").toBool()), state(root, "propertiesMenuItem"));
+             QString::number(log && log->property("atYEnd").toBool()), state(root, "propertiesMenuItem"))
+        .arg(pressesTaken());
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
@@ -143,12 +148,24 @@ const char *const TARGETS[] = {
     "miscServiceMenu.scrollArea", "domainView", "numpad.numpadButtonOk",
 };
 
+// A target is listed once it has stood still for this many of the probe's
+// ticks: counted in the program's own time, a page still sliding while the
+// machine is too busy to draw it is not taken for one at rest.
+constexpr int RESTING_TICKS = 4;
+
 QString positions(QObject *root)
 {
+    static QHash<QString, QPair<QPoint, int>> seen;
+    QHash<QString, QPair<QPoint, int>> now;
     QStringList entries;
-    auto add = [&entries](const QString &name, QQuickItem *item) {
+    auto add = [&entries, &now](const QString &name, QQuickItem *item) {
         QPoint at;
-        if (item && centre(item, &at))
+        if (!item || !centre(item, &at))
+            return;
+        const auto before = seen.value(name, {at, 0});
+        const int still = before.first == at ? before.second + 1 : 1;
+        now.insert(name, {at, still});
+        if (still >= RESTING_TICKS)
             entries << QStringLiteral("%1=%2,%3").arg(name).arg(at.x()).arg(at.y());
     };
     for (int id = 0; id <= 16; ++id)
@@ -168,6 +185,7 @@ QString positions(QObject *root)
             item = item->property(text.mid(dot + 1).toLatin1().constData()).value<QQuickItem *>();
         add(text, item);
     }
+    seen = now;
     return QStringLiteral("at ") + entries.join(QLatin1Char(' '));
 }
 

@@ -2,13 +2,15 @@
 // root window shows whenever it changes, one line on stdout, for the tests
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
-//         right=STATE contrast=0|1 time=E|C MM:SS
+//         right=STATE contrast=0|1 time=E|C MM:SS presses=N
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+
+#include "presses.h"
 
 namespace {
 
@@ -60,10 +62,11 @@ QString snapshot()
     // QML objects are QObject children of the window, not of its content item.
     QObject *root = window;
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
-    return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8")
+    return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 presses=%9")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
-             main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main));
+             main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
+             QString::number(pressesTaken()));
 }
 
 void installProbe()

@@ -15,13 +15,13 @@
 
 #include "client.h"
 #include "display_process.h"
+#include "patience.h"
 #include "sim.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int START_TIMEOUT_MS = 60000;
-constexpr int STEP_TIMEOUT_MS = 5000;
 
 struct Point {
     int x;
@@ -276,8 +276,9 @@ public:
         return true;
     }
 
-    void click(Point at) { pointer("mousemove " + position(at) + " click 1"); }
-    void press(Point at) { pointer("mousemove " + position(at) + " mousedown 1"); }
+    // Both wait until the program has taken the press.
+    bool click(Point at) { return landing("mousemove " + position(at) + " click 1"); }
+    bool press(Point at) { return landing("mousemove " + position(at) + " mousedown 1"); }
     void release() { pointer("mouseup 1"); }
 
     // Grabs the window into path until the pixel at `at` shows `colour`
@@ -296,6 +297,18 @@ public:
     }
 
 private:
+    bool landing(const std::string &action)
+    {
+        const std::string before = probeFields(lastProbe())["presses"];
+        pointer(action);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        while (probeFields(lastProbe())["presses"] == before) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
     std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
     std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
     void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
@@ -357,14 +370,14 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
 
     // A stop without a session is refused, and still reported.
     sim_journal_clear(cabin.sim());
-    cabin.press(inner.stop);
+    ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
     EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
     cabin.release();
     EXPECT_TRUE(cabin.waitForOutput("Tanning not started")) << cabin.child().standardError();
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
 
     sim_journal_clear(cabin.sim());
-    cabin.click(inner.start);
+    ASSERT_TRUE(cabin.click(inner.start)) << cabin.lastProbe();
     ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START, 1, STEP_TIMEOUT_MS))
         << cabin.child().standardError();
     const std::vector<SimRequest> journal = sim_journal(cabin.sim());
@@ -388,23 +401,22 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
         << std::hex << pixel(session, inner.background);
 
     sim_journal_clear(cabin.sim());
-    cabin.click(inner.start);
+    ASSERT_TRUE(cabin.click(inner.start)) << cabin.lastProbe();
     EXPECT_TRUE(cabin.waitForOutput("Tanning already started")) << cabin.child().standardError();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START), 0);
 
-    // A short hold sends nothing.
-    cabin.press(inner.stop);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A short hold sends nothing: released well inside the second, however
+    // late the release is taken.
+    ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     cabin.release();
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
 
-    // QML timers follow the scene graph's animation clock, which runs a
-    // little fast under Xvfb: the bounds leave room for that.
     const auto held = Clock::now();
-    cabin.press(inner.stop);
+    ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP, 1, STEP_TIMEOUT_MS));
     EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(800));
     EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
@@ -442,7 +454,7 @@ TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
     int writes = 0;
     for (const Choice &choice : inner.table) {
         SCOPED_TRACE(std::string(choice.bar) + " button " + std::to_string(choice.button));
-        cabin.click(choice.at);
+        ASSERT_TRUE(cabin.click(choice.at)) << cabin.lastProbe();
         const std::string expected = std::string("panels=") + choice.panels + " left=" + choice.left +
                                      " right=" + choice.right;
         EXPECT_TRUE(cabin.waitFor(expected)) << expected << "\n" << cabin.lastProbe();
@@ -513,10 +525,11 @@ TEST_P(CabinVariation, MainPageFollowsTheCabin)
     for (uint16_t id : variation.reads)
         ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_INT, id, 1, STEP_TIMEOUT_MS)) << id;
     // The values reach the page on the GUI thread after the read.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     sim_journal_clear(cabin.sim());
-    if (variation.touch)
-        cabin.click(variation.at);
+    if (variation.touch) {
+        ASSERT_TRUE(cabin.click(variation.at)) << cabin.lastProbe();
+    }
     if (variation.panelActive >= 0) {
         EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(variation.panelActive));
     }
@@ -605,7 +618,7 @@ TEST_P(OuterDisplay, SideBarButtonsMarkTheirBar)
     sim_journal_clear(cabin.sim());
     for (const Choice &choice : outer.table) {
         SCOPED_TRACE(std::string(choice.bar) + " button " + std::to_string(choice.button));
-        cabin.click(choice.at);
+        ASSERT_TRUE(cabin.click(choice.at)) << cabin.lastProbe();
         const std::string expected = std::string("panels=") + choice.panels + " left=" + choice.left +
                                      " right=" + choice.right;
         EXPECT_TRUE(cabin.waitFor(expected)) << expected << "\n" << cabin.lastProbe();

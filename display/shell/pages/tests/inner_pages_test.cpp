@@ -10,6 +10,7 @@
 #include "configmenueventhandler.h"
 #include "configuration.h"
 #include "display_process.h"
+#include "patience.h"
 #include "tanningeventhandler.h"
 #include "pagesdisplay.h"
 
@@ -379,15 +380,20 @@ void InnerPagesTest::sensorCheckNeedsTwoSecondHold()
     m_display->waitForPage("propertiesMenuItem");
     QQuickItem *button = m_display->item("propertiesMenuItem/sensorButton/holdButtonFace");
     QTRY_VERIFY(button->isVisible());
+    // The hold is measured by the button's own timer, not by the gaps
+    // between pointer events, which a busy machine stretches.
+    auto *hold = qvariant_cast<QObject *>(m_display->property("propertiesMenuItem/sensorButton", "holdTimer"));
+    QVERIFY(hold);
+    QCOMPARE(hold->property("interval").toInt(), 2000);
     m_display->press(button);
-    QTest::qWait(1850);
+    QTRY_VERIFY(hold->property("running").toBool());
     m_display->release();
-    QTest::qWait(400);
+    QTRY_VERIFY(!hold->property("running").toBool());
     QCOMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SENSOR_CHECK_STATUS).size(), size_t(0));
     m_display->press(button);
-    QTest::qWait(2300);
-    m_display->release();
+    QTRY_VERIFY(hold->property("running").toBool());
     QTRY_COMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SENSOR_CHECK_STATUS).size(), size_t(1));
+    m_display->release();
     QCOMPARE(m_display->requests(IPC_CMD_TRIGGER_ACTION, SV_SENSOR_CHECK_STATUS).front().origin,
              uint32_t(ORIGIN_USER));
 }
@@ -403,11 +409,12 @@ void InnerPagesTest::displayTestCard()
     m_display->screenshot(QStringLiteral("testcard-white"));
     for (int i = 1; i < colours.size(); ++i) {
         m_display->click(card);
+        QTRY_COMPARE(card->property("color").value<QColor>().name(), colours[i]);
         // Apart enough not to make a double click.
         QTest::qWait(450);
-        QCOMPARE(card->property("color").value<QColor>().name(), colours[i]);
     }
     m_display->click(card);
+    QTRY_COMPARE(card->property("color").value<QColor>().name(), colours[1]);
     QTest::qWait(450);
     m_display->screenshot(QStringLiteral("testcard-black"));
     m_display->doubleClick(card);

@@ -8,6 +8,7 @@
 #include "configmenueventhandler.h"
 #include "configuration.h"
 #include "display_process.h"
+#include "patience.h"
 #include "pagesdisplay.h"
 #include "plainactivityfilter.h"
 
@@ -155,7 +156,7 @@ void OuterPagesTest::smilingSunAfterFiveQuickClicks()
         QTest::qWait(100);
     }
     QVERIFY(sun->property("smiling").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(!sun->property("smiling").toBool(), 3000);
+    QTRY_VERIFY(!sun->property("smiling").toBool());
     QMetaObject::invokeMethod(sun, "animate");
     QVERIFY(!sun->property("smiling").toBool());
 }

@@ -11,6 +11,7 @@
 #include "configmenueventhandler.h"
 #include "eventhandlermanager.h"
 #include "plainactivityfilter.h"
+#include "patience.h"
 #include "startup.h"
 
 PagesDisplay::PagesDisplay()

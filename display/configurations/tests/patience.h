@@ -1,0 +1,15 @@
+// How long a test waits for one step of a display. A busy machine (two
+// shared cores, sanitizers) can take seconds for a frame, a tap or a round
+// trip; every wait ends as soon as its state shows, so the margin costs a
+// passing test nothing.
+#pragma once
+
+constexpr int STEP_TIMEOUT_MS = 30000;
+
+// QtTest's own waits give up after 5 s.
+#ifdef QTRY_VERIFY
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), STEP_TIMEOUT_MS)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), STEP_TIMEOUT_MS)
+#endif
