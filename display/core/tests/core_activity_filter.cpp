@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "areatest.h"
 #include "client.h"
 #include "coretest.h"
 #include "plainactivityfilter.h"
@@ -62,6 +63,7 @@ class ActivityFilterTest : public QObject
 
 private slots:
     void init();
+    void members();
     void startReportsOnce();
     void reportTiming_data();
     void reportTiming();
@@ -111,6 +113,18 @@ QStringList ActivityFilterTest::reports(uint16_t id) const
         values << QString::fromStdString(request.value);
     }
     return values;
+}
+
+void ActivityFilterTest::members()
+{
+    const QMetaObject &meta = PlainActivityFilter::staticMetaObject;
+    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(propertyRows(meta), QStringList({"bool inactiveVid R inactiveVidChanged(inactiveVid)",
+                                              "bool inactiveVal R inactiveValChanged(inactiveVal)",
+                                              "bool inactiveSm R inactiveSmChanged(inactiveSm)"}));
+    for (const char *member : {"inactiveGeneralTab()", "timeout_timer()", "timeout_general_tab()",
+                               "refresh(uint32_t)", "sendFrontendKeepalive()"})
+        QVERIFY2(meta.indexOfMethod(member) >= 0, member);
 }
 
 void ActivityFilterTest::startReportsOnce()

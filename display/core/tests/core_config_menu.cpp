@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "areatest.h"
 #include "client.h"
 #include "configmenueventhandler.h"
 #include "coretest.h"
@@ -75,6 +76,7 @@ class ConfigMenuTest : public QObject
 private slots:
     void initTestCase();
     void init();
+    void members();
     void sideFlags_data();
     void sideFlags();
     void readFailureKeepsValue();
@@ -119,6 +121,31 @@ void ConfigMenuTest::init()
         sim_set_bool(m_standIn.sim(), id, false, 0);
     sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 0, 0);
     sim_journal_clear(m_standIn.sim());
+}
+
+// The members QML sees, the panel constants with their values.
+void ConfigMenuTest::members()
+{
+    const QMetaObject &meta = ConfigMenuEventHandler::staticMetaObject;
+    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
+    const QStringList panels = {"PANEL_NONE",  "PANEL_SUNSHINE", "PANEL_MUSIC", "PANEL_COMFORT",
+                                "PANEL_VOICE", "PANEL_AIR",      "PANEL_AROMA", "PANEL_AIRCON",
+                                "PANEL_STOP",  "PANEL_SELECT",   "PANEL_PLUS",  "PANEL_LIGHT"};
+    QStringList properties = {"bool active RW activeChanged(active)",
+                              "bool otherActive R otherActiveChanged(otherActive)",
+                              "uint mainPanelActive RW mainPanelActiveChanged(mainPanelActive)",
+                              "uint authLevel R authLevelChanged(authLevel)"};
+    for (const QString &panel : panels)
+        properties << "uint " + panel + " C";
+    QCOMPARE(propertyRows(meta), properties);
+    ConfigMenuEventHandler handler(configuration(APPLICATION_INNEN));
+    QList<uint> values;
+    for (const QString &panel : panels)
+        values << handler.property(qPrintable(panel)).toUInt();
+    QCOMPARE(values, QList<uint>({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}));
+    for (const char *member : {"authenticate(QString)", "logout()", "refresh(uint32_t)", "saveServiceMenuProperties()",
+                               "revertServiceMenuProperties(bool)", "revertServiceMenuProperties()", "quit()"})
+        QVERIFY2(meta.indexOfMethod(member) >= 0, member);
 }
 
 void ConfigMenuTest::sideFlags_data()

@@ -19,6 +19,8 @@ bool ReadStep::runsFor(uint32_t id) const
 namespace {
 
 constexpr uint32_t UNRELATED_ID = 4242;
+// Beyond the highest stateval id centrald knows.
+constexpr uint32_t LAST_STATEVAL_ID = 511;
 
 class HandlerTableTest : public QObject
 {
@@ -32,6 +34,8 @@ private slots:
     void init() { sim_clear_faults(m_standIn.sim()); }
     void reads_data();
     void reads();
+    void otherIdsReadNothing_data();
+    void otherIdsReadNothing();
     void failedRead_data();
     void failedRead();
     void writes_data();
@@ -125,6 +129,30 @@ void HandlerTableTest::reads()
     sim_journal_clear(m_standIn.sim());
     tested.refresh(id);
     QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expectedReads(index, id));
+}
+
+void HandlerTableTest::otherIdsReadNothing_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < int(m_cases.size()); index++)
+        QTest::addRow("%s", qPrintable(m_cases[size_t(index)].className)) << index;
+}
+
+// Every stateval id that runs none of the steps reads nothing.
+void HandlerTableTest::otherIdsReadNothing()
+{
+    QFETCH(int, index);
+    AbstractEventHandler &tested = handler(index);
+    QStringList reading;
+    for (uint32_t id = 1; id <= LAST_STATEVAL_ID; id++) {
+        if (!expectedReads(index, id).isEmpty())
+            continue;
+        sim_journal_clear(m_standIn.sim());
+        tested.refresh(id);
+        if (!sim_journal(m_standIn.sim()).empty())
+            reading << QString::number(id);
+    }
+    QCOMPARE(reading, QStringList());
 }
 
 void HandlerTableTest::failedRead_data()
