@@ -8,10 +8,10 @@
 CABIN_HANDLER_TABLE_TEST({
     handlerCase<AirconEventHandler>(
         {
-            {{132}, "Failed to get air conditioning state"},
-            {{134}, "Failed to get airconditioning selectable"},
-            {{13}, "Failed to get condensate water level"},
-            {{308}, "Failed to get airconditioning available"},
+            {{132}, "Failed to get air conditioning state", {"airconChanged"}},
+            {{134}, "Failed to get airconditioning selectable", {"selectableChanged"}},
+            {{13}, "Failed to get condensate water level", {"condensateLevelChanged"}},
+            {{308}, "Failed to get airconditioning available", {"availableChanged"}},
         },
         {
             {"h.aircon = true", IPC_CMD_SET_BOOL, 132, "1", ORIGIN_USER, "Failed to set air conditioning state"},
@@ -20,15 +20,15 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<AirEventHandler>(
         {
-            {{136}, "Failed to get all fan level"},
-            {{138}, "Failed to get face fan level"},
-            {{141}, "Failed to get body fan level"},
-            {{144}, "Failed to get feet fan level"},
-            {{139}, "Failed to get face fan level preselection"},
-            {{142}, "Failed to get body fan level preselection"},
-            {{145}, "Failed to get feet fan level preselection"},
-            {{314}, "Failed to get fan configuration"},
-            {{149}, "Failed to get fan flags"},
+            {{136}, "Failed to get all fan level", {"allLevelChanged"}},
+            {{138}, "Failed to get face fan level", {"faceLevelChanged"}},
+            {{141}, "Failed to get body fan level", {"bodyLevelChanged"}},
+            {{144}, "Failed to get feet fan level", {"feetLevelChanged"}},
+            {{139}, "Failed to get face fan level preselection", {"faceLevelPreselChanged"}},
+            {{142}, "Failed to get body fan level preselection", {"bodyLevelPreselChanged"}},
+            {{145}, "Failed to get feet fan level preselection", {"feetLevelPreselChanged"}},
+            {{314}, "Failed to get fan configuration", {"availableChanged"}},
+            {{149}, "Failed to get fan flags", {"fanFlagsChanged"}},
         },
         {
             {"h.allLevel = 7", IPC_CMD_SET_INT, 136, "7", ORIGIN_USER, "Failed to set all fan level"},
@@ -46,14 +46,14 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<AquaEventHandler>(
         {
-            {{124}, "Failed to get aqua cool selectable setting"},
-            {{118}, "Failed to get aqua cool state"},
-            {{104}, "Failed to get aqua cool cycle time"},
-            {{126}, "Failed to get aqua cool percent left"},
-            {{121}, "Failed to get aqua cool test mode setting"},
-            {{309}, "Failed to get aqua cool available"},
-            {{10}, "Failed to get aqua level ok/low switch state"},
-            {{131}, "Failed to get aqua single spray cycle active"},
+            {{124}, "Failed to get aqua cool selectable setting", {"selectableChanged"}},
+            {{118}, "Failed to get aqua cool state", {"aquaCoolChanged"}},
+            {{104}, "Failed to get aqua cool cycle time", {"cycleTimeChanged"}},
+            {{126}, "Failed to get aqua cool percent left", {"percentLeftChanged"}},
+            {{121}, "Failed to get aqua cool test mode setting", {"testModeChanged"}},
+            {{309}, "Failed to get aqua cool available", {"availableChanged"}},
+            {{10}, "Failed to get aqua level ok/low switch state", {"aquaLevelOkChanged"}},
+            {{131}, "Failed to get aqua single spray cycle active", {"singleSprayCycleChanged"}},
         },
         {
             {"h.aquaCool = 3", IPC_CMD_SET_INT, 118, "3", ORIGIN_USER, "Failed to set aqua cool state"},
@@ -74,15 +74,15 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<AromaEventHandler>(
         {
-            {{108}, "Failed to get aroma selectable setting"},
-            {{103}, "Failed to get aroma state"},
-            {{104}, "Failed to get aqua cool & aroma cycle time"},
-            {{102}, "Failed to get aroma percent left"},
-            {{113}, "Failed to get cabin aroma selection"},
-            {{114}, "Failed to get cabin aroma cycles per hour"},
-            {{115}, "Failed to get aroma cabin schedule"},
-            {{106}, "Failed to get aroma duration"},
-            {{310}, "Failed to get aroma available"},
+            {{108}, "Failed to get aroma selectable setting", {"selectableChanged"}},
+            {{103}, "Failed to get aroma state", {"aromaChanged"}},
+            {{104}, "Failed to get aqua cool & aroma cycle time", {"cycleTimeChanged"}},
+            {{102}, "Failed to get aroma percent left", {"percentLeftChanged"}},
+            {{113}, "Failed to get cabin aroma selection", {"cabinAromaChanged"}},
+            {{114}, "Failed to get cabin aroma cycles per hour", {"cabinAromaCyclesChanged"}},
+            {{115}, "Failed to get aroma cabin schedule", {"cabinScheduleChanged"}},
+            {{106}, "Failed to get aroma duration", {"aromaDurationChanged"}},
+            {{310}, "Failed to get aroma available", {"availableChanged"}},
         },
         {
             {"h.aroma = true", IPC_CMD_SET_BOOL, 103, "1", ORIGIN_USER, "Failed to set aroma state"},

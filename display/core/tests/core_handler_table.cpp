@@ -7,9 +7,9 @@
 CABIN_HANDLER_TABLE_TEST({
     handlerCase<ConfigMenuEventHandler>(
         {
-            {{384}, "Failed to get innerscreen service menu active"},
-            {{385}, "Failed to get outerscreen service menu active"},
-            {{386}, "Failed to get active main panel"},
+            {{384}, "Failed to get innerscreen service menu active", {"activeChanged"}},
+            {{385}, "Failed to get outerscreen service menu active", {"otherActiveChanged"}},
+            {{386}, "Failed to get active main panel", {"mainPanelActiveChanged"}},
         },
         {
             {"h.active = true", IPC_CMD_SET_BOOL, 384, "1", ORIGIN_DISPLAY, "Failed to set servicemenu state"},
@@ -24,9 +24,9 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<PlainActivityFilter>(
         {
-            {{248}, "Failed to get user inactive video"},
-            {{249}, "Failed to get user inactive value"},
-            {{254}, "Failed to get user inactive sm"},
+            {{248}, "Failed to get user inactive video", {"inactiveVidChanged"}},
+            {{249}, "Failed to get user inactive value", {"inactiveValChanged"}},
+            {{254}, "Failed to get user inactive sm", {"inactiveSmChanged"}},
         },
         {}),
 })

@@ -120,15 +120,46 @@ QStringList HandlerTableTest::expectedReads(int index, uint32_t id, int failing)
 
 // Each id reads exactly the statevals of the steps it runs, in order and
 // with the reader of each stateval's type; 0 reads all, an unrelated id
-// nothing.
+// nothing. Of the signals the steps name, it emits those of the steps it
+// runs, so a value stored in another value's property shows.
 void HandlerTableTest::reads()
 {
     QFETCH(int, index);
     QFETCH(uint, id);
     AbstractEventHandler &tested = handler(index);
+    QStringList named;
+    QStringList expected;
+    for (const ReadStep &step : m_cases[size_t(index)].reads) {
+        for (const char *signal : step.emits) {
+            if (!named.contains(QLatin1String(signal)))
+                named << QLatin1String(signal);
+            if (step.runsFor(id))
+                expected << QLatin1String(signal);
+        }
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject &meta = *tested.metaObject();
+    for (const QString &signal : named) {
+        int found = -1;
+        for (int method = meta.methodOffset(); method < meta.methodCount() && found < 0; method++) {
+            if (meta.method(method).methodType() == QMetaMethod::Signal && meta.method(method).name() == signal)
+                found = method;
+        }
+        QVERIFY2(found >= 0, qPrintable(signal));
+        spies.push_back(std::make_unique<QSignalSpy>(&tested, meta.method(found)));
+    }
+
     sim_journal_clear(m_standIn.sim());
     tested.refresh(id);
     QCOMPARE(journalReads(sim_journal(m_standIn.sim())), expectedReads(index, id));
+    QStringList emitted;
+    for (size_t signal = 0; signal < spies.size(); signal++) {
+        for (int count = 0; count < spies[signal]->count(); count++)
+            emitted << named[int(signal)];
+    }
+    emitted.sort();
+    expected.sort();
+    QCOMPARE(emitted, expected);
 }
 
 void HandlerTableTest::otherIdsReadNothing_data()

@@ -10,7 +10,7 @@
 //   CABIN_HANDLER_TABLE_TEST({
 //       handlerCase<ColorEventHandler>(
 //           {
-//               {{412}, "Failed to get bg gradient 1"},
+//               {{412}, "Failed to get bg gradient 1", {"bgGradient1Changed"}},
 //           },
 //           {
 //               {"h.bgGradient1 = '#102030'", IPC_CMD_SET_INT, 412, "1056816", ORIGIN_USER,
@@ -29,12 +29,14 @@
 #include "client.h"
 
 // One step of refresh(0), in order: the statevals it reads (a buffer once),
-// the line printed when its first read fails (nullptr: none), whether that
-// failure ends the pass, and the refresh ids besides 0 that run it (by
-// default the id of its first read).
+// the line printed when its first read fails (nullptr: none), the signals
+// its reads emit every time they succeed, whether a failure of its first
+// read ends the pass, and the refresh ids besides 0 that run it (by default
+// the id of its first read).
 struct ReadStep {
     std::vector<uint16_t> reads;
     const char *failure;
+    std::vector<const char *> emits = {};
     bool endsPass = false;
     std::vector<uint16_t> ids = {};
 

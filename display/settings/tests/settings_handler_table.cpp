@@ -9,9 +9,9 @@
 CABIN_HANDLER_TABLE_TEST({
     handlerCase<DateTimeEventHandler>(
         {
-            {{357}, "Failed to get timezone"},
-            {{356}, "Failed to get ntp setting"},
-            {{358}, "Failed to get 12 hour date format"},
+            {{357}, "Failed to get timezone", {"timezoneChanged"}},
+            {{356}, "Failed to get ntp setting", {"ntpChanged"}},
+            {{358}, "Failed to get 12 hour date format", {"dateFormat12HourChanged"}},
         },
         {
             {"h.timezone = 'Europe/Berlin'", IPC_CMD_SET_STRING, 357, "Europe/Berlin", ORIGIN_USER,
@@ -22,12 +22,12 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<WlanMenuEventHandler>(
         {
-            {{404}, "Failed to get wifi networks"},
-            {{407}, "Failed to get wifi network state"},
-            {{411}, "Failed to get ethernet network state"},
-            {{410}, "Failed to get ethernet enabled state"},
-            {{405}, "Failed to get wifi essid"},
-            {{317}, "Failed to get connectivity availibility"},
+            {{404}, "Failed to get wifi networks", {"wlanNamesChanged", "wlanSignalsChanged", "wlanSecurityChanged"}},
+            {{407}, "Failed to get wifi network state", {"wifiConnectionStateChanged"}},
+            {{411}, "Failed to get ethernet network state", {"ethConnectionStateChanged"}},
+            {{410}, "Failed to get ethernet enabled state", {"ethEnabledChanged"}},
+            {{405}, "Failed to get wifi essid", {"wlanEssidChanged"}},
+            {{317}, "Failed to get connectivity availibility", {"availableChanged"}},
         },
         {
             {"h.wlanEssid = 'Studio'", IPC_CMD_SET_STRING, 405, "Studio", ORIGIN_USER,
@@ -41,12 +41,12 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<MQTTEventHandler>(
         {
-            {{449}, "Failed to get mqtt server"},
-            {{450}, "Failed to get mqtt port"},
-            {{451}, "Failed to get mqtt username"},
-            {{452}, "Failed to get mqtt password"},
-            {{453}, "Failed to get mqtt topic"},
-            {{454}, "Failed to get mqtt status"},
+            {{449}, "Failed to get mqtt server", {"serverChanged"}},
+            {{450}, "Failed to get mqtt port", {"portChanged"}},
+            {{451}, "Failed to get mqtt username", {"usernameChanged"}},
+            {{452}, "Failed to get mqtt password", {"passwordChanged"}},
+            {{453}, "Failed to get mqtt topic", {"topicChanged"}},
+            {{454}, "Failed to get mqtt status", {"statusChanged"}},
         },
         {
             {"h.server = 'broker.local'", IPC_CMD_SET_STRING, 449, "broker.local", ORIGIN_USER,

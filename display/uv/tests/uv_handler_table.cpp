@@ -80,37 +80,37 @@ std::vector<WriteCase> preselectionWrites()
 std::vector<ReadStep> sunshineReads()
 {
     std::vector<ReadStep> reads = {
-        {{58}, "Failed to get uv performance intensity"},
-        {{480}, "Failed to get previous uv performance intensity"},
+        {{58}, "Failed to get uv performance intensity", {"intensityChanged"}},
+        {{480}, "Failed to get previous uv performance intensity", {"prevUvIntensityChanged"}},
     };
 #ifdef CABIN_RED_LIGHT
     reads.insert(reads.end(), {
         // The headlight is available on a cabin with one (302 = 2) where 99 allows it.
-        {{302, 99}, "Failed to get pill st flag", false, {302, 99}},
-        {{300}, "Failed to get red uvcode", ENDS_PASS},
-        {{99}, "Failed to get red headlight selectable setting"},
-        {{100}, "Failed to get red headlight setting"},
-        {{84}, "Failed to get red light performance"},
-        {{91}, "Failed to get face red light intensity"},
-        {{97}, "Failed to get face ir intensity"},
-        {{92}, "Failed to get face red light maximum intensity"},
-        {{98}, "Failed to get face ir maximum intensity"},
-        {{88}, "Failed to get body red light intensity"},
-        {{94}, "Failed to get body ir intensity"},
-        {{89}, "Failed to get body red light maximum intensity"},
-        {{95}, "Failed to get body ir maximum intensity"},
+        {{302, 99}, "Failed to get pill st flag", {}, false, {302, 99}},
+        {{300}, "Failed to get red uvcode", {}, ENDS_PASS},
+        {{99}, "Failed to get red headlight selectable setting", {"redHeadlightSelectableChanged"}},
+        {{100}, "Failed to get red headlight setting", {"redHeadlightChanged"}},
+        {{84}, "Failed to get red light performance", {"redPerformanceChanged"}},
+        {{91}, "Failed to get face red light intensity", {"faceRedIntensityChanged"}},
+        {{97}, "Failed to get face ir intensity", {"faceWarmthIntensityChanged"}},
+        {{92}, "Failed to get face red light maximum intensity", {"faceRedIntensityMaxChanged"}},
+        {{98}, "Failed to get face ir maximum intensity", {"faceWarmthIntensityMaxChanged"}},
+        {{88}, "Failed to get body red light intensity", {"bodyRedIntensityChanged"}},
+        {{94}, "Failed to get body ir intensity", {"bodyWarmthIntensityChanged"}},
+        {{89}, "Failed to get body red light maximum intensity", {"bodyRedIntensityMaxChanged"}},
+        {{95}, "Failed to get body ir maximum intensity", {"bodyWarmthIntensityMaxChanged"}},
     });
 #endif
     reads.insert(reads.end(), {
-        {{63}, "Failed to get glimora level"},
-        {{64}, "Failed to get glimora face level"},
-        {{318}, "Failed to get gm available"},
-        {{65}, "Failed to get face intensity level"},
-        {{67}, "Failed to get maximum face in tensity level"},
-        {{68}, "Failed to get uv body level"},
-        {{61}, "Failed to get uv adjustment"},
-        {{275}, "Failed to get dali tubes available"},
-        {{276}, "Failed to get dali ft available"},
+        {{63}, "Failed to get glimora level", {"boosterLevelChanged"}},
+        {{64}, "Failed to get glimora face level", {"boosterLevelFaceChanged"}},
+        {{318}, "Failed to get gm available", {"gmAvailableChanged"}},
+        {{65}, "Failed to get face intensity level", {"faceLevelChanged"}},
+        {{67}, "Failed to get maximum face in tensity level", {"faceLevelMaxChanged"}},
+        {{68}, "Failed to get uv body level", {"bodyLevelChanged"}},
+        {{61}, "Failed to get uv adjustment", {"uvAdjustmentChanged"}},
+        {{275}, "Failed to get dali tubes available", {"daliTubesAvailableChanged"}},
+        {{276}, "Failed to get dali ft available", {"daliFTAvailableChanged"}},
     });
     return reads;
 }
@@ -122,15 +122,16 @@ std::vector<ReadStep> preselectionReads()
     reads.push_back({{86}, "Failed to get red performance preselection"});
 #endif
     reads.insert(reads.end(), {
-        {{176}, "Failed to get audio source preselecton"},
-        {{174}, "Failed to get voice control preselection"},
-        {{133}, "Failed to get aircon preselection"},
-        {{107}, "Failed to get aroma preselection"},
-        {{119}, "Failed to get aqua cool preselection"},
-        {{393}, "Failed to read posttan clean hint enabled"},
-        {{82}, "Failed to get post tanning duration"},
-        {{150}, "Failed to get post tanning fan level"},
-        {{481}, "Failed to get outdisplay default panel"},
+        {{176}, "Failed to get audio source preselecton",
+         {"audioSourceOffChanged", "audioSourceStudioChanged", "audioSourceMp3Changed", "audioSourceBluetoothChanged"}},
+        {{174}, "Failed to get voice control preselection", {"voiceControlChanged"}},
+        {{133}, "Failed to get aircon preselection", {"airconChanged"}},
+        {{107}, "Failed to get aroma preselection", {"aromaChanged"}},
+        {{119}, "Failed to get aqua cool preselection", {"aquaCoolChanged"}},
+        {{393}, "Failed to read posttan clean hint enabled", {"posttanCleanHintChanged"}},
+        {{82}, "Failed to get post tanning duration", {"postTanningDurationChanged"}},
+        {{150}, "Failed to get post tanning fan level", {"postTanningFanLevelChanged"}},
+        {{481}, "Failed to get outdisplay default panel", {"outdisplayDefaultPanelChanged"}},
     });
     return reads;
 }

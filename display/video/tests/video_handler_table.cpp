@@ -8,13 +8,13 @@ CABIN_HANDLER_TABLE_TEST({
         {
             {{232}, "Failed to get start playlist string buffer"},
             {{233}, "Failed to get end playlist string buffer"},
-            {{228}, "Failed to get play video on start setting"},
-            {{229}, "Failed to get play video on end setting"},
-            {{230}, "Failed to get start picture delay"},
-            {{231}, "Failed to get end picture delay"},
-            {{227}, "Failed to get video language"},
-            {{312}, "Failed to get video available"},
-            {{236}, "Failed to get usb device file list buffer"},
+            {{228}, "Failed to get play video on start setting", {"playOnStartChanged"}},
+            {{229}, "Failed to get play video on end setting", {"playOnEndChanged"}},
+            {{230}, "Failed to get start picture delay", {"picSecondsStartChanged"}},
+            {{231}, "Failed to get end picture delay", {"picSecondsEndChanged"}},
+            {{227}, "Failed to get video language", {"videoLangChanged"}},
+            {{312}, "Failed to get video available", {"availableChanged"}},
+            {{236}, "Failed to get usb device file list buffer", {"usbFileListChanged"}},
         },
         {
             {"h.playOnStart = true", IPC_CMD_SET_BOOL, 228, "1", ORIGIN_USER,
@@ -45,10 +45,10 @@ CABIN_HANDLER_TABLE_TEST({
         }),
     handlerCase<VideoPlaylistEventHandler>(
         {
-            {{248}, "Failed to get user state"},
-            {{250}, "Failed to get video playing"},
-            {{234}, "Failed to get video path prefix"},
-            {{235}, "Failed to get static video path prefix"},
+            {{248}, "Failed to get user state", {"inactiveChanged"}},
+            {{250}, "Failed to get video playing", {"videoPlayingChanged"}},
+            {{234}, "Failed to get video path prefix", {"pathPrefixChanged"}},
+            {{235}, "Failed to get static video path prefix", {"staticPathPrefixChanged"}},
         },
         {
             {"h.videoPlaying = true", IPC_CMD_SET_BOOL, 250, "1", ORIGIN_USER,
