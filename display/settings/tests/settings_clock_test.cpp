@@ -215,21 +215,23 @@ void SettingsClockTest::adjustments_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("step");
-    QTest::newRow("day back five") << "day" << int(SV_DATE_ADJUST_DAY) << -5;
-    QTest::newRow("day unchanged") << "day" << int(SV_DATE_ADJUST_DAY) << 0;
-    QTest::newRow("month back one") << "month" << int(SV_DATE_ADJUST_MONTH) << -1;
-    QTest::newRow("year forward one") << "year" << int(SV_DATE_ADJUST_YEAR) << 1;
-    QTest::newRow("hour forward twelve") << "hour" << int(SV_DATE_ADJUST_HOUR) << 12;
-    QTest::newRow("minute back one") << "minute" << int(SV_DATE_ADJUST_MINUTE) << -1;
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("day back five") << "day" << 359 << -5 << "Failed to adjust date day";
+    QTest::newRow("day unchanged") << "day" << 359 << 0 << "Failed to adjust date day";
+    QTest::newRow("month back one") << "month" << 360 << -1 << "Failed to adjust date month";
+    QTest::newRow("year forward one") << "year" << 361 << 1 << "Failed to adjust date year";
+    QTest::newRow("hour forward twelve") << "hour" << 362 << 12 << "Failed to adjust date hour";
+    QTest::newRow("minute back one") << "minute" << 363 << -1 << "Failed to adjust date minute";
 }
 
 // One signed difference to the shown value, carried as a 32-bit int, then
-// a re-read of every setting.
+// a re-read of every setting; a refused adjustment raises its text.
 void SettingsClockTest::adjustments()
 {
     QFETCH(QString, property);
     QFETCH(int, id);
     QFETCH(int, step);
+    QFETCH(QString, failure);
     sim_journal_clear(m_standIn.sim());
     const QByteArray script = QStringLiteral("h.%1 = h.%1 + (%2)").arg(property).arg(step).toUtf8();
     QCOMPARE(run(script.constData()), QString());
@@ -241,6 +243,12 @@ void SettingsClockTest::adjustments()
     QCOMPARE(int32_t(uint32_t(std::stoul(journal[0].value))), step);
     QCOMPARE(journalReads({journal.begin() + 1, journal.end()}),
              (QStringList{"30 357", "10 356", "10 358"}));
+
+    SimFault fault{SIM_FAULT_ERROR};
+    fault.command = IPC_CMD_SET_INT;
+    fault.id = id;
+    sim_add_fault(m_standIn.sim(), fault);
+    QCOMPARE(run(script.constData()), failure);
 }
 
 void SettingsClockTest::failedAdjustmentStillReReads()

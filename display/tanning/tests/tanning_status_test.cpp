@@ -62,6 +62,7 @@ private slots:
     void recordsWithinTheirBytes();
     void emptyLog();
     void failedCountReadGoesOn();
+    void failedRecordsReadEndsPass_data();
     void failedRecordsReadEndsPass();
     void refreshSyslogIdsOnly();
     void hoursSetter_data();
@@ -258,21 +259,39 @@ void TanningStatusTest::failedCountReadGoesOn()
     QCOMPARE(userlog.count(), 1);
 }
 
-// A failed records read keeps count and list and leaves the user log unread.
+void TanningStatusTest::failedRecordsReadEndsPass_data()
+{
+    QTest::addColumn<uint>("countId");
+    QTest::addColumn<uint>("messagesId");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("system log") << 397u << 398u << "syslog" << "Failed to get syslog messages";
+    QTest::newRow("user log") << 401u << 402u << "userlog" << "Failed to get user log messages";
+}
+
+// A failed records read prints its line without a newline, keeps count and
+// list and ends the pass: the system log's failure leaves the user log unread.
 void TanningStatusTest::failedRecordsReadEndsPass()
 {
-    setLog(SV_SYSLOG_COUNT, 1, {{1, 0, "alt"}});
-    status().refresh(SV_SYSLOG_COUNT);
-    setLog(SV_SYSLOG_COUNT, 2, {{1, 0, "a"}, {1, 0, "b"}});
-    sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_GET_BUFFER, SV_SYSLOG_MESSAGES});
+    QFETCH(uint, countId);
+    QFETCH(uint, messagesId);
+    QFETCH(QString, log);
+    QFETCH(QString, line);
+    setLog(SV_SYSLOG_COUNT, 0, {});
+    setLog(uint16_t(countId), 1, {{1, 0, "alt"}});
+    status().refresh(countId);
+    setLog(uint16_t(countId), 2, {{1, 0, "a"}, {1, 0, "b"}});
+    sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_GET_BUFFER, int(messagesId)});
     sim_journal_clear(m_standIn.sim());
     OutputCapture capture(STDERR_FILENO);
     status().refresh(0);
-    QCOMPARE(capture.text(), QStringLiteral("Failed to get syslog messages"));
-    QCOMPARE(status().syslogCount(), 1u);
-    QCOMPARE(parsed(status().syslogJsons().value(0)).value("msg").toString(), QStringLiteral("alt"));
+    QCOMPARE(capture.text(), line);
+    QCOMPARE(status().property(qPrintable(log + "Count")).toUInt(), 1u);
+    QCOMPARE(parsed(status().property(qPrintable(log + "Jsons")).toStringList().value(0)).value("msg").toString(),
+             QStringLiteral("alt"));
     const QStringList reads = journalReads(sim_journal(m_standIn.sim()));
-    QCOMPARE(reads.mid(reads.size() - 2), QStringList({"20 397", "32 398"}));
+    QCOMPARE(reads.mid(reads.size() - 2), QStringList({QStringLiteral("20 %1").arg(countId),
+                                                       QStringLiteral("32 %1").arg(messagesId)}));
 }
 
 void TanningStatusTest::refreshSyslogIdsOnly()
