@@ -66,6 +66,10 @@ private slots:
     void hoursAreTypedOnTheKeyboard();
     void statusShowsSuppliesAndHours();
     void logLinesThatDoNotParse();
+    void networkFollowsTheEquipment_data();
+    void networkFollowsTheEquipment();
+    void bluetoothWritesOnlyChanges();
+    void refusedNetworkTimeSwitchGoesBack();
     void gallery();
 
 private:
@@ -506,6 +510,95 @@ void ServicePagesTest::logLinesThatDoNotParse()
     QVERIFY(!row(2)["last"].toBool());
     call("serviceLogMenu", "fillModel", QStringList());
     QCOMPARE(view->property("count").toInt(), 0);
+}
+
+void ServicePagesTest::networkFollowsTheEquipment_data()
+{
+    QTest::addColumn<int>("available");
+    QTest::addColumn<bool>("connection");
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<bool>("bluetooth");
+    QTest::addColumn<bool>("ethernet");
+    QTest::addColumn<QString>("ethernetText");
+
+    QTest::newRow("Bluetooth only") << 1 << false << false << true << false << "Nicht verfügbar";
+    QTest::newRow("Wi-Fi only") << 4 << true << true << false << false << "Nicht verfügbar";
+    QTest::newRow("Wi-Fi and ethernet") << 6 << true << true << false << true << "Keine Verbindung";
+    QTest::newRow("all") << 7 << true << true << true << true << "Keine Verbindung";
+}
+
+// What the cabin's connectivity shows, dims and enables on the network page.
+void ServicePagesTest::networkFollowsTheEquipment()
+{
+    QFETCH(int, available);
+    QFETCH(bool, connection);
+    QFETCH(bool, list);
+    QFETCH(bool, bluetooth);
+    QFETCH(bool, ethernet);
+    QFETCH(QString, ethernetText);
+
+    sim_set_int(m_standIn.sim(), SV_PILL_CONNECTIVITY, available);
+    select(4);
+    QTRY_COMPARE(read("wlanMenu", "bluetoothFitted").toBool(), bluetooth);
+    QTRY_COMPARE(read("wlanMenu", "ethernetFitted").toBool(), ethernet);
+    QTRY_COMPARE(read("wlanMenu", "wifiFitted").toBool(), list);
+    QCOMPARE(read("connectionSection", "visible").toBool(), connection);
+    QCOMPARE(read("networkSection", "visible").toBool(), list);
+    QCOMPARE(read("nameField", "enabled").toBool(), bluetooth);
+    QCOMPARE(read("txPlusButton", "enabled").toBool(), bluetooth);
+    QCOMPARE(read("txMinusButton", "opacity").toReal(), bluetooth ? 1.0 : 0.5);
+    QCOMPARE(read("ethernetButton", "enabled").toBool(), ethernet);
+    QCOMPARE(read("ethernetState", "opacity").toReal(), ethernet ? 1.0 : 0.5);
+    QCOMPARE(read("ethernetState", "text").toString(), ethernetText);
+    sim_set_int(m_standIn.sim(), SV_PILL_CONNECTIVITY, 7);
+    QTRY_VERIFY(read("wlanMenu", "bluetoothFitted").toBool() && read("wlanMenu", "ethernetFitted").toBool());
+}
+
+// Range stops at 1 and 5, and the same name again is not written.
+void ServicePagesTest::bluetoothWritesOnlyChanges()
+{
+    select(4);
+    for (const auto &[power, button] : {std::pair{5, "txPlusButton"}, std::pair{1, "txMinusButton"}}) {
+        sim_set_int(m_standIn.sim(), SV_BLUETOOTH_TX_POWER, power);
+        QTRY_COMPARE(read("txPowerValue", "text").toString(), QString::number(power));
+        tap(item(button)->property("touchArea").value<QQuickItem *>());
+    }
+    sim_set_string(m_standIn.sim(), SV_BLUETOOTH_ADVERTISEMENT_NAME, "Kabine 7");
+    QTRY_COMPARE(read("nameField", "text").toString(), QStringLiteral("Kabine 7"));
+    tap(item("nameField"));
+    QCOMPARE(read("screenKeyboard", "input").value<QObject *>()->property("text").toString(), QStringLiteral("Kabine 7"));
+    typeAndEnter(QStringLiteral("Kabine 7"));
+    QTest::qWait(200);
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_INT, SV_BLUETOOTH_TX_POWER), 0);
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_STRING, SV_BLUETOOTH_ADVERTISEMENT_NAME), 0);
+    // A step that can be taken is.
+    sim_set_int(m_standIn.sim(), SV_BLUETOOTH_TX_POWER, 2);
+    QTRY_COMPARE(read("txPowerValue", "text").toString(), QStringLiteral("2"));
+    tap(item("txMinusButton")->property("touchArea").value<QQuickItem *>());
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_INT, SV_BLUETOOTH_TX_POWER, 1, 2000));
+    QCOMPARE(m_standIn.requests(IPC_CMD_SET_INT, SV_BLUETOOTH_TX_POWER).front().value, std::string("1"));
+}
+
+// A refused write shows what centrald holds again at once; an accepted one
+// keeps the switch moved until centrald reports the setting.
+void ServicePagesTest::refusedNetworkTimeSwitchGoesBack()
+{
+    sim_set_bool(m_standIn.sim(), SV_NTP, false);
+    select(12);
+    QTRY_VERIFY(!read("ntpSwitch", "checked").toBool());
+    sim_add_fault(m_standIn.sim(), {SIM_FAULT_ERROR, IPC_CMD_SET_BOOL, SV_NTP});
+    tap(item("ntpSwitch"));
+    QVERIFY(m_warnings.join(QLatin1Char('\n')).contains(QStringLiteral("Fehler beim Setzen der Zeitsynchronisierung über das Netzwerk")));
+    m_warnings.clear();
+    QVERIFY(!read("ntpSwitch", "checked").toBool());
+    QTest::qWait(200);
+    QVERIFY(!read("ntpSwitch", "checked").toBool());
+
+    tap(item("ntpSwitch"));
+    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_BOOL, SV_NTP, 2, 2000));
+    QTRY_VERIFY(read("ntpSwitch", "checked").toBool());
+    sim_set_bool(m_standIn.sim(), SV_NTP, false);
+    QTRY_VERIFY(!read("ntpSwitch", "checked").toBool());
 }
 
 // Every domain's panel, for a look at the layout.

@@ -82,7 +82,8 @@ WlanMenuForm {
     Connections {
         target: wlanMenuEventHandler
         function onWlanNamesChanged() { panel.rebuildList(); }
-        function onWlanSignalsChanged(signals) {
+        function onWlanSignalsChanged() {
+            var signals = wlanMenuEventHandler.wlanSignals;
             for (var i = 0; i < panel.wlanObjects.length && i < signals.length; i++) {
                 if (panel.wlanObjects[i].signal !== signals[i])
                     panel.wlanObjects[i].signalIcon = SignalIcon.of(signals[i]);

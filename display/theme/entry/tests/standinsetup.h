@@ -1,0 +1,57 @@
+// What the Quick Test runners of the display set up before the documents
+// load: the page font, QML stand-ins for the handlers and the configuration
+// members of the handler manager.
+#pragma once
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+// The configuration members of the handler manager (QML property names
+// cannot start with a capital, so this one is C++).
+class ApplicationStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(uint application MEMBER m_application NOTIFY applicationChanged)
+    Q_PROPERTY(uint APPLICATION_INNEN MEMBER APPLICATION_INNEN CONSTANT)
+    Q_PROPERTY(uint APPLICATION_STELO MEMBER APPLICATION_STELO CONSTANT)
+
+public:
+    using QObject::QObject;
+
+signals:
+    void applicationChanged();
+
+private:
+    uint m_application = 4;
+    const uint APPLICATION_INNEN = 1;
+    const uint APPLICATION_STELO = 3;
+};
+
+// The page face from the common resources, and every stand-in document of
+// `standIns` as the context property of its name with a small initial:
+// LanguageHandler.qml is languageHandler.
+inline void setUpStandIns(QQmlEngine *engine, const QString &standIns)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
+    if (font == -1)
+        qFatal("cannot load the page font");
+    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(font));
+
+    const QDir dir(standIns);
+    for (const QString &file : dir.entryList({QStringLiteral("*.qml")})) {
+        QQmlComponent component(engine, QUrl::fromLocalFile(dir.filePath(file)));
+        QObject *object = component.create();
+        if (!object)
+            qFatal("stand-in %s: %s", qPrintable(file), qPrintable(component.errorString()));
+        object->setParent(engine);
+        QString name = file.chopped(4);
+        name[0] = name[0].toLower();
+        engine->rootContext()->setContextProperty(name, object);
+    }
+    engine->rootContext()->setContextProperty(QStringLiteral("eventHandlerManager"), new ApplicationStandIn(engine));
+}
