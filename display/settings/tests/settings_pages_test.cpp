@@ -4,10 +4,7 @@
 // test that caused it, and one outside any test fails the run.
 #include <QObject>
 #include <QQmlEngine>
-#include <QtQuickTest>
 
-#include "keepgldriver.h"
-#include "qmlwarnings.h"
 #include "standinsetup.h"
 
 // The connectivity bits of the network handler, as a base for its QML
@@ -28,32 +25,23 @@ private:
     const uint BLUETOOTH_FLAG = 1;
 };
 
-class SettingsPagesSetup : public QObject
+class SettingsPagesSetup : public StandInTestSetup
 {
-    Q_OBJECT
 public:
-    int strayWarnings() const { return m_strayWarnings; }
+    SettingsPagesSetup() : StandInTestSetup(QStringLiteral(SETTINGS_PAGES_STANDINS_DIR)) {}
 
-public slots:
-    void applicationAvailable() { keepGlDriverLoaded(); }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void prepare(QQmlEngine *) override
     {
         qmlRegisterType<ConnectivityFlags>("SettingsStandIns", 1, 0, "ConnectivityFlags");
-        setUpStandIns(engine, QStringLiteral(SETTINGS_PAGES_STANDINS_DIR));
-        failOnQmlWarnings(engine, &m_strayWarnings);
     }
-
-private:
-    int m_strayWarnings = 0;
 };
 
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
     SettingsPagesSetup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "settings_pages", QUICK_TEST_SOURCE_DIR, &setup);
-    return failed != 0 || setup.strayWarnings() != 0 ? 1 : 0;
+    return setup.run(argc, argv, "settings_pages", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "settings_pages_test.moc"

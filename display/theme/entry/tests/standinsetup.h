@@ -10,6 +10,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQuickTest>
+
+#include "keepgldriver.h"
+#include "qmlwarnings.h"
 
 // The configuration members of the handler manager (QML property names
 // cannot start with a capital, so this one is C++).
@@ -55,3 +59,36 @@ inline void setUpStandIns(QQmlEngine *engine, const QString &standIns)
     }
     engine->rootContext()->setContextProperty(QStringLiteral("eventHandlerManager"), new ApplicationStandIn(engine));
 }
+
+// The setup object of a Quick Test runner on stand-ins; `prepare` adds what
+// one runner needs beyond them, before they load. A QML warning fails the test that caused it,
+// and one outside any test fails the run.
+class StandInTestSetup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StandInTestSetup(const QString &standIns) : m_standIns(standIns) {}
+
+    int run(int argc, char **argv, const char *name, const char *sourceDir)
+    {
+        const int failed = quick_test_main_with_setup(argc, argv, name, sourceDir, this);
+        return failed != 0 || m_strayWarnings != 0 ? 1 : 0;
+    }
+
+public slots:
+    void applicationAvailable() { keepGlDriverLoaded(); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        prepare(engine);
+        setUpStandIns(engine, m_standIns);
+        failOnQmlWarnings(engine, &m_strayWarnings);
+    }
+
+protected:
+    virtual void prepare(QQmlEngine *) {}
+
+private:
+    QString m_standIns;
+    int m_strayWarnings = 0;
+};
