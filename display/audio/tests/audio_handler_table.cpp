@@ -42,8 +42,12 @@ CABIN_HANDLER_TABLE_TEST({
             {{194}, "Failed to get equalizer highs", {"highsChanged"}},
             {{444}, "Failed to get webradio station list json length"},
             {{447}, "Failed to get webradio selectable", {"webradioSelectableChanged"}},
-            {{203}, "Failed to get playlist music string buffer\nFailed to get music playlist string buffer"},
-            {{204}, "Failed to get playlist relax string buffer\nFailed to get relax playlist string buffer"},
+            // An empty list (length 0, as in the stand-in) is signalled on
+            // every read, a list with names only when it changed.
+            {{203}, "Failed to get playlist music string buffer\nFailed to get music playlist string buffer",
+             {"playlistMusicChanged"}},
+            {{204}, "Failed to get playlist relax string buffer\nFailed to get relax playlist string buffer",
+             {"playlistRelaxChanged"}},
             {{237}, "Failed to get audio usb device file list buffer\nFailed to get usb device file list buffer",
              {"usbFileListChanged"}},
         },

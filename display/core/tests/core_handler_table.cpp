@@ -21,7 +21,9 @@ CABIN_HANDLER_TABLE_TEST({
         },
         {
             {"h.language = 1", IPC_CMD_SET_INT, 225, "1", ORIGIN_USER, "Failed to set language setting"},
-        }),
+        },
+        // Signalled by refresh(0) always, by 225 only on a change: a test of its own.
+        {"languageChanged"}),
     handlerCase<PlainActivityFilter>(
         {
             {{248}, "Failed to get user inactive video", {"inactiveVidChanged"}},

@@ -120,33 +120,33 @@ QStringList HandlerTableTest::expectedReads(int index, uint32_t id, int failing)
 
 // Each id reads exactly the statevals of the steps it runs, in order and
 // with the reader of each stateval's type; 0 reads all, an unrelated id
-// nothing. Of the signals the steps name, it emits those of the steps it
-// runs, so a value stored in another value's property shows.
+// nothing. It emits the signals of the steps it runs and no other of the
+// handler's signals (those the case leaves unchecked aside), so a value
+// stored in another value's property shows, and so does a signal sent for
+// a value that did not change.
 void HandlerTableTest::reads()
 {
     QFETCH(int, index);
     QFETCH(uint, id);
     AbstractEventHandler &tested = handler(index);
-    QStringList named;
+    const HandlerCase &test = m_cases[size_t(index)];
     QStringList expected;
-    for (const ReadStep &step : m_cases[size_t(index)].reads) {
-        for (const char *signal : step.emits) {
-            if (!named.contains(QLatin1String(signal)))
-                named << QLatin1String(signal);
-            if (step.runsFor(id))
-                expected << QLatin1String(signal);
-        }
+    for (const ReadStep &step : test.reads) {
+        if (!step.runsFor(id))
+            continue;
+        for (const char *signal : step.emits)
+            expected << QLatin1String(signal);
     }
+    QStringList watched;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     const QMetaObject &meta = *tested.metaObject();
-    for (const QString &signal : named) {
-        int found = -1;
-        for (int method = meta.methodOffset(); method < meta.methodCount() && found < 0; method++) {
-            if (meta.method(method).methodType() == QMetaMethod::Signal && meta.method(method).name() == signal)
-                found = method;
-        }
-        QVERIFY2(found >= 0, qPrintable(signal));
-        spies.push_back(std::make_unique<QSignalSpy>(&tested, meta.method(found)));
+    for (int method = meta.methodOffset(); method < meta.methodCount(); method++) {
+        const QString name = QString::fromLatin1(meta.method(method).name());
+        if (meta.method(method).methodType() != QMetaMethod::Signal ||
+            std::find(test.unchecked.begin(), test.unchecked.end(), name) != test.unchecked.end())
+            continue;
+        watched << name;
+        spies.push_back(std::make_unique<QSignalSpy>(&tested, meta.method(method)));
     }
 
     sim_journal_clear(m_standIn.sim());
@@ -155,7 +155,7 @@ void HandlerTableTest::reads()
     QStringList emitted;
     for (size_t signal = 0; signal < spies.size(); signal++) {
         for (int count = 0; count < spies[signal]->count(); count++)
-            emitted << named[int(signal)];
+            emitted << watched[int(signal)];
     }
     emitted.sort();
     expected.sort();

@@ -62,13 +62,18 @@ struct HandlerCase {
     std::function<AbstractEventHandler &()> handler;
     std::vector<ReadStep> reads;
     std::vector<WriteCase> writes;
+    // Signals left out of the check of what a refresh emits: those that
+    // follow something besides the reads (the clock).
+    std::vector<QString> unchecked;
 };
 
 template <class Handler>
-HandlerCase handlerCase(std::vector<ReadStep> reads, std::vector<WriteCase> writes)
+HandlerCase handlerCase(std::vector<ReadStep> reads, std::vector<WriteCase> writes,
+                        std::vector<QString> unchecked = {})
 {
     return {QString::fromLatin1(Handler::staticMetaObject.className()),
-            []() -> AbstractEventHandler & { return Handler::instance(); }, std::move(reads), std::move(writes)};
+            []() -> AbstractEventHandler & { return Handler::instance(); }, std::move(reads), std::move(writes),
+            std::move(unchecked)};
 }
 
 // Runs the test over the cases in the configuration CABIN_TEST_APPLICATION,

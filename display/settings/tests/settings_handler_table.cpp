@@ -19,7 +19,10 @@ CABIN_HANDLER_TABLE_TEST({
             {"h.ntp = true", IPC_CMD_SET_BOOL, 356, "1", ORIGIN_USER, "Failed to set ntp configuration"},
             {"h.dateFormat12Hour = false", IPC_CMD_SET_BOOL, 358, "0", ORIGIN_USER,
              "Failed to set 12 hour dateformat"},
-        }),
+        },
+        // The clock follows the system time on every refresh.
+        {"dayChanged", "monthChanged", "yearChanged", "hourChanged", "hour12Changed", "minuteChanged",
+         "secondChanged", "dowFirstDayChanged", "epochSecsChanged"}),
     handlerCase<WlanMenuEventHandler>(
         {
             {{404}, "Failed to get wifi networks", {"wlanNamesChanged", "wlanSignalsChanged", "wlanSecurityChanged"}},

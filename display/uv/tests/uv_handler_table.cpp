@@ -117,9 +117,9 @@ std::vector<ReadStep> sunshineReads()
 
 std::vector<ReadStep> preselectionReads()
 {
-    std::vector<ReadStep> reads = {{{60}, "Failed to get uv performance preselection"}};
+    std::vector<ReadStep> reads = {{{60}, "Failed to get uv performance preselection", {"uvPerformanceChanged"}}};
 #ifdef CABIN_RED_LIGHT
-    reads.push_back({{86}, "Failed to get red performance preselection"});
+    reads.push_back({{86}, "Failed to get red performance preselection", {"redPerformanceChanged"}});
 #endif
     reads.insert(reads.end(), {
         {{176}, "Failed to get audio source preselecton",

@@ -6,8 +6,10 @@
 CABIN_HANDLER_TABLE_TEST({
     handlerCase<VideoMenuEventHandler>(
         {
-            {{232}, "Failed to get start playlist string buffer"},
-            {{233}, "Failed to get end playlist string buffer"},
+            // An empty list (length 0, as in the stand-in) is signalled on
+            // every read, a list with names only when it changed.
+            {{232}, "Failed to get start playlist string buffer", {"playlistStartChanged"}},
+            {{233}, "Failed to get end playlist string buffer", {"playlistEndChanged"}},
             {{228}, "Failed to get play video on start setting", {"playOnStartChanged"}},
             {{229}, "Failed to get play video on end setting", {"playOnEndChanged"}},
             {{230}, "Failed to get start picture delay", {"picSecondsStartChanged"}},
