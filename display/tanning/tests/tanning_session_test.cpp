@@ -99,6 +99,8 @@ void TanningSessionTest::metaObjectOrder()
     const int elapsedMin = meta.indexOfSignal("elapsedMinChanged(uint)");
     QCOMPARE(meta.method(elapsedMin).parameterNames(), QList<QByteArray>({"min"}));
     QCOMPARE(h().property("sensorCheckTsThreshold").toLongLong(), 172800);
+    QCOMPARE(h().property("STATUS_NOMEASURE").toUInt(), 0u);
+    QCOMPARE(h().property("STATUS_SUCCESS").toUInt(), 1u);
     QCOMPARE(h().property("STATUS_FAILURE").toUInt(), 2u);
 }
 
