@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <gst/audio/streamvolume.h>
+#include <syslog.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ protected:
     {
         if (getenv("PULSE_SERVER") == nullptr)
             GTEST_SKIP() << "needs the private PulseAudio server that scripts/test.sh starts (PULSE_SERVER)";
+        openlog("audio_helper_gstplay_test", LOG_PERROR, LOG_USER);  // what the thread logs, on stderr
         char dir_template[] = "/tmp/gstplay_XXXXXX";
         ASSERT_NE(mkdtemp(dir_template), nullptr);
         dir = dir_template;

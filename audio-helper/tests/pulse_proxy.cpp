@@ -1,8 +1,10 @@
 #include "pulse_proxy.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +39,46 @@ int pass(int from, int to)
     return got > 0 && send(to, chunk, static_cast<size_t>(got), MSG_NOSIGNAL) == got;
 }
 
+// Packets of the native protocol: a 20-byte descriptor whose first field is
+// the payload length (big-endian), then the payload.
+const size_t DESCRIPTOR_SIZE = 20;
+// The server's second packet answers the client's name and makes it ready.
+const int READY_PACKET = 2;
+
+// Passes the server's packets to the client until the one that makes it
+// ready, which the client gets while it is stopped and cut off; 0 then.
+int pass_until_ready(PulseProxy *proxy, int upstream, int client, std::string *pending, int *packets)
+{
+    char chunk[65536];
+    ssize_t got = recv(upstream, chunk, sizeof(chunk), 0);
+    if (got <= 0)
+        return 0;
+    pending->append(chunk, static_cast<size_t>(got));
+    while (pending->size() >= DESCRIPTOR_SIZE) {
+        const auto *d = reinterpret_cast<const unsigned char *>(pending->data());
+        size_t size = DESCRIPTOR_SIZE + ((size_t{d[0]} << 24) | (size_t{d[1]} << 16) | (size_t{d[2]} << 8) | d[3]);
+        if (pending->size() < size)
+            break;
+        pid_t pid = proxy->lose_at_ready;
+        bool ready = ++*packets == READY_PACKET;
+        if (ready) {
+            int status = 0;
+            kill(pid, SIGSTOP);
+            waitpid(pid, &status, WUNTRACED);
+        }
+        bool sent = send(client, pending->data(), size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
+        pending->erase(0, size);
+        if (ready) {
+            shutdown(client, SHUT_RDWR);
+            kill(pid, SIGCONT);
+            return 0;
+        }
+        if (!sent)
+            return 0;
+    }
+    return 1;
+}
+
 void serve(PulseProxy *proxy, std::string server)
 {
     int client = -1;
@@ -46,11 +88,16 @@ void serve(PulseProxy *proxy, std::string server)
             client = accept(proxy->listen_fd, nullptr, nullptr);
     }
     int upstream = client >= 0 ? unix_socket(server, false) : -1;
+    std::string pending;
+    int packets = 0;
     while (upstream >= 0 && !proxy->cut) {
         struct pollfd entries[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
         if (poll(entries, 2, POLL_STEP_MS) <= 0)
             continue;
-        if ((entries[0].revents && !pass(client, upstream)) || (entries[1].revents && !pass(upstream, client)))
+        if (entries[0].revents && !pass(client, upstream))
+            break;
+        if (entries[1].revents && !(proxy->lose_at_ready != 0 ? pass_until_ready(proxy, upstream, client, &pending, &packets)
+                                                               : pass(upstream, client)))
             break;
     }
     for (int fd : {client, upstream}) {

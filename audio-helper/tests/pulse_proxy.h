@@ -4,6 +4,8 @@
 // configuration without it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -13,6 +15,10 @@ struct PulseProxy {
     std::string client_conf;  // PULSE_CLIENTCONFIG for the client
     int listen_fd = -1;
     std::atomic<bool> cut{false};
+    // When set, the server is lost the moment the client has become ready:
+    // the client process is stopped, given the answer that makes it ready,
+    // cut off and let go on, so that it sees both at once.
+    std::atomic<pid_t> lose_at_ready{0};
     std::thread thread;
 };
 

@@ -185,3 +185,19 @@ TEST_F(HelperVolume, RequestsAfterTheServerIsLostAreLoggedAsSkipped)
     send_command(AUDIO_CMD_EXIT);
     EXPECT_EQ(helper_wait_exit(&helper, WAIT_MS), 0) << helper_log(&helper);
 }
+
+TEST_F(HelperVolume, ServerLostAsTheContextBecomesReadyEndsWithOneCleanly)
+{
+    PulseProxy proxy;
+    ASSERT_EQ(pulse_proxy_start(&proxy, helper.dir), 1);
+    helper.pulse_socket = proxy.path;
+    ASSERT_EQ(helper_spawn(&helper, {{"VYR_AUDIOOUT", bed.sink}, {"PULSE_CLIENTCONFIG", proxy.client_conf}}), 1);
+    proxy.lose_at_ready = helper.pid;
+    EXPECT_EQ(helper_wait_exit(&helper, START_MS), 1) << helper_log(&helper);
+    pulse_proxy_cut(&proxy);
+    std::string log = helper_log(&helper);
+    EXPECT_NE(log.find("pulseaudio context creation failed"), std::string::npos) << log;
+    // Released once: no second release of the context.
+    EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Assertion"), std::string::npos) << log;
+}
