@@ -203,6 +203,25 @@ protected:
         expect_exit_zero();
     }
 
+    // Web radio from the studio source: one station, "Radio Eins", serving a
+    // file of `buffers` buffers with the tags "Probe" by "Tester".
+    void serve_station(HttpFileServer *server, int buffers)
+    {
+        ASSERT_TRUE(media_make_mp3(helper.dir + "/radio.mp3", "Probe", "Tester", buffers));
+        ASSERT_TRUE(http_server_start(server, helper.dir + "/radio.mp3"));
+        std::string entry = "Radio Eins;http://127.0.0.1:" + std::to_string(server->port) + "/live";
+        const char *texts[] = {entry.c_str()};
+        size_t lengths[] = {entry.size()};
+        std::vector<uint8_t> records(WEBRADIO_BUFFER_SIZE);
+        size_t length = 0;
+        ASSERT_EQ(webradio_records_encode(texts, lengths, 1, records.data(), records.size(), &length), 1);
+        records.resize(length);
+        ASSERT_EQ(sim_set_buffer(helper.sim, SV_WEBRADIO_INFO, records, 0), 1);
+        ASSERT_EQ(sim_set_int(helper.sim, SV_STUDIO_CHANNEL_COUNT, 1, 0), 1);
+        ASSERT_EQ(sim_set_int(helper.sim, SV_BCD_PULSE_SELECT, 2, 0), 1);
+        serve_playing(1);
+    }
+
     void expect_exit_zero()
     {
         send_commands({AUDIO_CMD_EXIT});
@@ -250,22 +269,29 @@ TEST_F(Playing, PauseThenPlayResumesWhereItWas)
 
 TEST_F(Playing, WebRadioPlaysTheStationAndPutsItsNameBeforeTheTags)
 {
-    ASSERT_TRUE(media_make_mp3(helper.dir + "/radio.mp3", "Probe", "Tester", 50));
     HttpFileServer server;
-    ASSERT_TRUE(http_server_start(&server, helper.dir + "/radio.mp3"));
-    std::string entry = "Radio Eins;http://127.0.0.1:" + std::to_string(server.port) + "/live";
-    const char *texts[] = {entry.c_str()};
-    size_t lengths[] = {entry.size()};
-    std::vector<uint8_t> records(WEBRADIO_BUFFER_SIZE);
-    size_t length = 0;
-    ASSERT_EQ(webradio_records_encode(texts, lengths, 1, records.data(), records.size(), &length), 1);
-    records.resize(length);
-    ASSERT_EQ(sim_set_buffer(helper.sim, SV_WEBRADIO_INFO, records, 0), 1);
-    ASSERT_EQ(sim_set_int(helper.sim, SV_STUDIO_CHANNEL_COUNT, 1, 0), 1);
-    ASSERT_EQ(sim_set_int(helper.sim, SV_BCD_PULSE_SELECT, 2, 0), 1);
-    serve_playing(1);
+    serve_station(&server, 50);
     EXPECT_TRUE(wait_titles({"Radio Eins", "Radio Eins: Tester - Probe"})) << helper_log(&helper);
     EXPECT_TRUE(journal_wait_write(helper.sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, "1", WAIT_MS));
+    expect_exit_zero();
+    http_server_stop(&server);
+}
+
+TEST_F(Playing, MusicAfterAPausedStationPlaysTheMusic)
+{
+    ASSERT_TRUE(media_make_mp3(helper.audio_dir + "/user/musik.mp3", "Musik", "", 50));
+    ASSERT_EQ(sim_set_text(helper.sim, SV_PLAYLIST_MUSIC, "musik.mp3", 0), 1);
+    HttpFileServer server;
+    serve_station(&server, 400);
+    ASSERT_TRUE(wait_titles({"Radio Eins: Tester - Probe"})) << helper_log(&helper);
+    sim_journal_clear(helper.sim);
+    send_commands({AUDIO_CMD_PAUSE});
+    ASSERT_TRUE(wait_playing({"0"})) << helper_log(&helper);
+    ASSERT_EQ(sim_set_int(helper.sim, SV_AUDIO_SOURCE, SOURCE_MP3_MUSIC, 0), 1);
+    send_commands({AUDIO_CMD_PLAY});
+    EXPECT_TRUE(wait_titles({"", "Musik"})) << helper_log(&helper);
+    for (const std::string &title : titles())
+        EXPECT_NE(title, "Radio Eins: Tester - Probe") << "the station came back";
     expect_exit_zero();
     http_server_stop(&server);
 }
