@@ -191,13 +191,20 @@ TEST_F(HelperVolume, ServerLostAsTheContextBecomesReadyEndsWithOneCleanly)
     PulseProxy proxy;
     ASSERT_EQ(pulse_proxy_start(&proxy, helper.dir), 1);
     helper.pulse_socket = proxy.path;
-    ASSERT_EQ(helper_spawn(&helper, {{"VYR_AUDIOOUT", bed.sink}, {"PULSE_CLIENTCONFIG", proxy.client_conf}}), 1);
+    // The helper's own references of its context counted; the sanitizer's
+    // runtime then is not the first library, which it accepts when told.
+    const char *sanitizer = getenv("ASAN_OPTIONS");
+    std::string options = std::string(sanitizer != nullptr ? sanitizer : "") + ":verify_asan_link_order=0";
+    ASSERT_EQ(helper_spawn(&helper, {{"VYR_AUDIOOUT", bed.sink}, {"PULSE_CLIENTCONFIG", proxy.client_conf},
+                                     {"LD_PRELOAD", CONTEXT_REFS_PATH}, {"ASAN_OPTIONS", options}}),
+              1);
     proxy.lose_at_ready = helper.pid;
     EXPECT_EQ(helper_wait_exit(&helper, START_MS), 1) << helper_log(&helper);
     pulse_proxy_cut(&proxy);
     std::string log = helper_log(&helper);
     EXPECT_NE(log.find("pulseaudio context creation failed"), std::string::npos) << log;
     // Released once: no second release of the context.
+    EXPECT_EQ(log.find("released once more than referenced"), std::string::npos) << log;
     EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
     EXPECT_EQ(log.find("Assertion"), std::string::npos) << log;
 }
