@@ -4,7 +4,40 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: []
+    readonly property var panels: [air, aircon, aroma, aqua]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: []
+    readonly property var videoPanels: [air, aircon, aroma, aqua]
+
+    property alias air: air
+    property alias aircon: aircon
+    property alias aroma: aroma
+    property alias aqua: aqua
+
+    AussenAir {
+        id: air
+        objectName: "air"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenAircon {
+        id: aircon
+        objectName: "aircon"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenAroma {
+        id: aroma
+        objectName: "aroma"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenAqua {
+        id: aqua
+        objectName: "aqua"
+        anchors.fill: parent
+        visible: false
+    }
 }

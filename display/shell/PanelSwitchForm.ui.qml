@@ -4,13 +4,29 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general]
+    readonly property var panels: [general, comfort, air]
 
     property alias general: general
+    property alias comfort: comfort
+    property alias air: air
 
     InnenGeneral {
         id: general
         objectName: "general"
+        anchors.fill: parent
+        visible: false
+    }
+
+    Comfort {
+        id: comfort
+        objectName: "comfort"
+        anchors.fill: parent
+        visible: false
+    }
+
+    Air {
+        id: air
+        objectName: "air"
         anchors.fill: parent
         visible: false
     }

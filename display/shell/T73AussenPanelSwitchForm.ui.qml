@@ -4,7 +4,24 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: []
+    readonly property var panels: [air, aqua]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: []
+    readonly property var videoPanels: [air, aqua]
+
+    property alias air: air
+    property alias aqua: aqua
+
+    AussenAir {
+        id: air
+        objectName: "air"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenAqua {
+        id: aqua
+        objectName: "aqua"
+        anchors.fill: parent
+        visible: false
+    }
 }

@@ -4,7 +4,16 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: []
+    readonly property var panels: [air]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: []
+    readonly property var videoPanels: [air]
+
+    property alias air: air
+
+    AussenAir {
+        id: air
+        objectName: "air"
+        anchors.fill: parent
+        visible: false
+    }
 }

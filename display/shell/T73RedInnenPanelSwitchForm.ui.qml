@@ -4,5 +4,14 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: []
+    readonly property var panels: [air]
+
+    property alias air: air
+
+    T73Air {
+        id: air
+        objectName: "air"
+        anchors.fill: parent
+        visible: false
+    }
 }

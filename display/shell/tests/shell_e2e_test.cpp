@@ -66,8 +66,8 @@ const Inner INNERS[] = {
      {
          {"left", 0, {85, 99}, "", PANEL_SUNSHINE, "selected1", ""},
          {"right", 0, {939, 99}, "", PANEL_MUSIC, "inactive1", "selected1"},
-         {"left", 1, {85, 300}, "", PANEL_AIR, "selected2", "inactive1"},
-         {"left", 2, {85, 501}, "", PANEL_COMFORT, "selected3", "inactive1"},
+         {"left", 1, {85, 300}, "air", PANEL_AIR, "selected2", "inactive1"},
+         {"left", 2, {85, 501}, "comfort", PANEL_COMFORT, "selected3", "inactive1"},
          {"right", 0, {939, 99}, "", PANEL_MUSIC, "inactive3", "selected1"},
      },
      PANEL_NONE, nullptr},
@@ -76,7 +76,7 @@ const Inner INNERS[] = {
      {
          {"right", 0, {101, 75}, "", PANEL_SUNSHINE, "-", "selected1"},
          {"right", 1, {306, 75}, "", PANEL_MUSIC, "-", "selected2"},
-         {"right", 2, {511, 75}, "", PANEL_COMFORT, "-", "selected3"},
+         {"right", 2, {511, 75}, "airaroma", PANEL_COMFORT, "-", "selected3"},
      },
      PANEL_NONE, nullptr},
     {"t73innerscreen", 1280, 800, {1180, 400}, {1180, 667}, {210, 797}, true, true,
@@ -85,15 +85,15 @@ const Inner INNERS[] = {
          {"left", 0, {100, 98}, "", PANEL_SUNSHINE, "selected1", ""},
          {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive1", "selected1"},
          {"left", 1, {100, 298}, "", PANEL_SELECT, "selected2", "inactive1"},
-         {"left", 2, {100, 498}, "", PANEL_AIR, "selected3", "inactive1"},
-         {"left", 3, {100, 698}, "", PANEL_COMFORT, "selected4", "inactive1"},
+         {"left", 2, {100, 498}, "air", PANEL_AIR, "selected3", "inactive1"},
+         {"left", 3, {100, 698}, "comfort", PANEL_COMFORT, "selected4", "inactive1"},
          {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive4", "selected1"},
      },
      PANEL_NONE, "panels=general left=inactive4 right=inactive1"},
     {"t73redinnerscreen", 1280, 800, {1180, 199}, {1180, 600}, {210, 797}, false, true,
      "panels= left=selected1 right=",
      {
-         {"left", 1, {100, 400}, "", PANEL_AIR, "selected2", ""},
+         {"left", 1, {100, 400}, "air", PANEL_AIR, "selected2", ""},
          {"left", 2, {100, 667}, "", PANEL_MUSIC, "selected3", ""},
          {"left", 0, {100, 132}, "", PANEL_LIGHT, "selected1", ""},
      },
@@ -554,11 +554,11 @@ struct Outer {
     std::vector<Choice> table;  // panelActive unused: outer pages report nothing
 };
 
-// Outer panels are all still to come: a choice shows none of them.
+// The outer panels still to come show nothing when chosen.
 const Outer OUTERS[] = {
     {"outerscreen", "left=selected1 right=",
      {
-         {"right", 1, {1180, 299}, "", 0, "inactive1", "selected2"},
+         {"right", 1, {1180, 299}, "air", 0, "inactive1", "selected2"},
          {"left", 1, {100, 400}, "", 0, "selected2", "inactive2"},
          {"left", 2, {100, 667}, "", 0, "selected3", "inactive2"},
          {"left", 0, {100, 132}, "", 0, "selected1", "inactive2"},
@@ -567,14 +567,14 @@ const Outer OUTERS[] = {
      {
          {"right", 0, {1180, 132}, "", 0, "inactive1", "selected1"},
          {"left", 1, {100, 399}, "", 0, "selected2", "inactive1"},
-         {"left", 2, {100, 666}, "", 0, "selected3", "inactive1"},
-         {"right", 2, {1180, 667}, "", 0, "inactive3", "selected3"},
+         {"left", 2, {100, 666}, "air", 0, "selected3", "inactive1"},
+         {"right", 2, {1180, 667}, "aqua", 0, "inactive3", "selected3"},
      }},
     {"t73redouterscreen", "left=selected1 right=",
      {
          {"right", 0, {1180, 199}, "", 0, "inactive1", "selected1"},
          {"right", 1, {1180, 600}, "", 0, "inactive1", "selected2"},
-         {"left", 1, {100, 600}, "", 0, "selected2", "inactive2"},
+         {"left", 1, {100, 600}, "air", 0, "selected2", "inactive2"},
          {"left", 0, {100, 199}, "", 0, "selected1", "inactive2"},
      }},
 };

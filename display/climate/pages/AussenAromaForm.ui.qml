@@ -1,0 +1,7 @@
+import QtQuick 2.15
+
+// The aroma of the session on or off.
+OuterSwitchForm {
+    on: aromaHandler.aroma
+    buttons.namePrefix: "aroma"
+}
