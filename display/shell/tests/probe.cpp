@@ -3,6 +3,10 @@
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N
+//         controls=NAME@X,Y[+][-][=PICTURE];...
+// controls: the named controls of the shown panels, each with its centre in
+// the window, "+" when it shows its unit on or its value active, "-" when it
+// is dimmed or takes no touch, and the picture a level ring shows.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -30,6 +34,61 @@ QString visiblePanels(QObject *root)
         }
     }
     return names.join(QLatin1Char(','));
+}
+
+// Names inside the shared widgets, not controls of a panel.
+bool widgetPart(const QString &name)
+{
+    static const QStringList parts = {QStringLiteral("text"), QStringLiteral("bracket"), QStringLiteral("icon"),
+                                      QStringLiteral("number")};
+    return parts.contains(name);
+}
+
+bool propertyIs(QObject *item, const char *name, bool value)
+{
+    const QVariant read = item->property(name);
+    return read.isValid() && read.type() == QVariant::Bool && read.toBool() == value;
+}
+
+// A named control and its state; what it holds is not looked into.
+QString control(QQuickItem *item, qreal opacity)
+{
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QString text = QStringLiteral("%1@%2,%3").arg(item->objectName()).arg(qRound(at.x())).arg(qRound(at.y()));
+    if (propertyIs(item, "active", true) || propertyIs(item, "toggled", true) || propertyIs(item, "value", true) ||
+        propertyIs(item, "spraying", true))
+        text += QLatin1Char('+');
+    if (opacity < 1 || propertyIs(item, "disabled", true) || propertyIs(item, "usable", false))
+        text += QLatin1Char('-');
+    const QString picture = item->property("imageUrl").toString();
+    if (!picture.isEmpty())
+        text += QLatin1Char('=') + picture.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    return text;
+}
+
+void collectControls(QQuickItem *from, qreal opacity, QStringList *controls)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const qreal shown = opacity * child->opacity();
+        if (!child->objectName().isEmpty() && !widgetPart(child->objectName()))
+            *controls << control(child, shown);
+        else
+            collectControls(child, shown, controls);
+    }
+}
+
+QString panelControls(QObject *root)
+{
+    QStringList controls;
+    if (auto *panelSwitch = root->findChild<QQuickItem *>(QStringLiteral("panelSwitch"))) {
+        for (QQuickItem *panel : panelSwitch->childItems()) {
+            if (panel->isVisible())
+                collectControls(panel, panel->opacity(), &controls);
+        }
+    }
+    return controls.join(QLatin1Char(';'));
 }
 
 // The clock of the main page's shown panel: elapsed session time or clock.
@@ -62,11 +121,12 @@ QString snapshot()
     // QML objects are QObject children of the window, not of its content item.
     QObject *root = window;
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
-    return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 presses=%9")
+    return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
+                          "presses=%9 controls=%10")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
-             QString::number(pressesTaken()));
+             QString::number(pressesTaken()), panelControls(root));
 }
 
 void installProbe()

@@ -1,0 +1,236 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AirForm.ui</name>
+    <message>
+        <source>Gesicht</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>Körper</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
+        <source>Fuß</source>
+        <translation>Fuß</translation>
+    </message>
+</context>
+<context>
+    <name>AirconMenuForm.ui</name>
+    <message>
+        <source>Klima/Lüftung</source>
+        <translation>Klima/Lüftung</translation>
+    </message>
+    <message>
+        <source>Klimaanlage auswählbar</source>
+        <translation>Klimaanlage auswählbar</translation>
+    </message>
+</context>
+<context>
+    <name>AquaMenuForm.ui</name>
+    <message>
+        <source>Aqua Cool</source>
+        <translation>Aqua Cool</translation>
+    </message>
+    <message>
+        <source>Auswählbar</source>
+        <translation>Auswählbar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Füllstand</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Testzyklus</source>
+        <translation>Testzyklus</translation>
+    </message>
+    <message>
+        <source>Initialisieren</source>
+        <translation>Initialisieren</translation>
+    </message>
+    <message>
+        <source>Dauertest</source>
+        <translation>Dauertest</translation>
+    </message>
+</context>
+<context>
+    <name>AromaMenuForm.ui</name>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Auswählbar</source>
+        <translation>Auswählbar</translation>
+    </message>
+    <message>
+        <source>Sprühdauer</source>
+        <translation>Sprühdauer</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Füllstand</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Kabinenbeduftung</source>
+        <translation>Kabinenbeduftung</translation>
+    </message>
+    <message>
+        <source>Beduftungszyklen</source>
+        <translation>Beduftungszyklen</translation>
+    </message>
+    <message>
+        <source>[je Std.]</source>
+        <translation>[je Std.]</translation>
+    </message>
+    <message>
+        <source>Testzyklus</source>
+        <translation>Testzyklus</translation>
+    </message>
+    <message>
+        <source>Zeitplan</source>
+        <translation>Zeitplan</translation>
+    </message>
+</context>
+<context>
+    <name>AussenAirForm.ui</name>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>AussenAquaForm.ui</name>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortForm.ui</name>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Aqua Cool</source>
+        <translation>Aqua Cool</translation>
+    </message>
+    <message>
+        <source>Klima</source>
+        <translation>Klima</translation>
+    </message>
+</context>
+<context>
+    <name>CycleTimeRowForm.ui</name>
+    <message>
+        <source>Zykluszeit
+(Aqua Cool &amp; Aroma)</source>
+        <translation>Zykluszeit
+(Aqua Cool &amp; Aroma)</translation>
+    </message>
+    <message>
+        <source>[Min.]</source>
+        <translation>[Min.]</translation>
+    </message>
+</context>
+<context>
+    <name>HoldRowForm.ui</name>
+    <message>
+        <source>Zum Aktivieren 2s halten</source>
+        <translation>Zum Aktivieren 2s halten</translation>
+    </message>
+</context>
+<context>
+    <name>OuterSwitchForm.ui</name>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>SprayButtonForm.ui</name>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+</context>
+<context>
+    <name>SteloAirAromaForm.ui</name>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Aqua Cool</source>
+        <translation>Aqua Cool</translation>
+    </message>
+</context>
+<context>
+    <name>T73AirForm.ui</name>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Gesicht</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>Breeze</source>
+        <translation>Breeze</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>T73ComfortForm.ui</name>
+    <message>
+        <source>Klima</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>Aqua Cool</source>
+        <translation>Aqua Cool</translation>
+    </message>
+</context>
+</TS>
