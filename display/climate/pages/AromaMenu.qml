@@ -5,27 +5,20 @@ import "Climate.js" as Climate
 // created and at every change of the login level, not at other changes of
 // the stored schedule: rows being edited stay as they are.
 AromaMenuForm {
-    id: page
-
-    property alias scheduleRows: scheduleRows
 
     durationRow.value: Climate.oneDecimal(aromaHandler.aromaDuration)
     levelRow.value: Climate.percent(aromaHandler.percentLeft)
 
-    ScheduleRows {
-        id: scheduleRows
-        container: page.scheduleColumn
-        onScheduleWritten: aromaHandler.cabinSchedule = schedule
-    }
+    scheduleList.onWriteRequested: aromaHandler.cabinSchedule = text
 
     Component.onCompleted: {
         if (aromaHandler.cabinSchedule !== "")
-            scheduleRows.apply(aromaHandler.cabinSchedule);
+            scheduleList.apply(aromaHandler.cabinSchedule);
     }
 
     Connections {
         target: configMenuHandler
-        function onAuthLevelChanged() { scheduleRows.apply(aromaHandler.cabinSchedule); }
+        function onAuthLevelChanged() { scheduleList.apply(aromaHandler.cabinSchedule); }
     }
 
     selectableSwitch.onClicked: aromaHandler.selectable = !aromaHandler.selectable
@@ -37,5 +30,4 @@ AromaMenuForm {
     cyclesRow.onMinusClicked: aromaHandler.cabinAromaCycles = aromaHandler.cabinAromaCycles - 1
     cyclesRow.onPlusClicked: aromaHandler.cabinAromaCycles = aromaHandler.cabinAromaCycles + 1
     testRow.onActivated: aromaHandler.startTestCycle()
-    addArea.onClicked: scheduleRows.addByUser()
 }

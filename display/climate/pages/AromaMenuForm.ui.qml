@@ -14,8 +14,7 @@ ServicePanel {
     property alias cyclesRow: cyclesRow
     property alias testRow: testRow
     property alias scheduleSection: scheduleSection
-    property alias scheduleColumn: scheduleColumn
-    property alias addArea: addArea
+    property alias scheduleList: scheduleList
 
     caption: qsTr("Aroma")
 
@@ -90,30 +89,9 @@ ServicePanel {
         visible: aromaHandler.cabinAroma
         caption: qsTr("Zeitplan")
 
-        Column {
-            id: scheduleColumn
-            objectName: "aromaScheduleRows"
-            spacing: 10
-        }
-
-        Item {
-            width: parent.width
-            height: 60
-
-            Image {
-                anchors.centerIn: parent
-                width: 48
-                height: 48
-                sourceSize.width: 48
-                sourceSize.height: 48
-                source: "qrc:/icons/servicemenu/plus_add.svg"
-
-                MouseArea {
-                    id: addArea
-                    objectName: "aromaAdd"
-                    anchors.fill: parent
-                }
-            }
+        TimeScheduleList {
+            id: scheduleList
+            objectName: "aromaScheduleList"
         }
     }
 }

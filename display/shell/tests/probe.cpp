@@ -126,7 +126,8 @@ QString snapshot()
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
-             QString::number(pressesTaken()), panelControls(root));
+             QString::number(pressesTaken()))
+        .arg(panelControls(root));
 }
 
 void installProbe()
