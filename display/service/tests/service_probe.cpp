@@ -75,13 +75,17 @@ QList<QQuickItem *> itemsOf(QObject *root)
     return items;
 }
 
-QQuickItem *named(QObject *from, const QString &name)
+// The first shown item of each name, from one walk of the tree: a walk per
+// target would take the program the more of its time the more pages it holds.
+QHash<QString, QQuickItem *> shownByName(QObject *root)
 {
-    for (QQuickItem *item : itemsOf(from)) {
-        if (item->objectName() == name && shown(item))
-            return item;
+    QHash<QString, QQuickItem *> byName;
+    for (QQuickItem *item : itemsOf(root)) {
+        const QString name = item->objectName();
+        if (!name.isEmpty() && !byName.contains(name) && shown(item))
+            byName.insert(name, item);
     }
-    return nullptr;
+    return byName;
 }
 
 QString state(QObject *root, const char *name)
@@ -157,6 +161,7 @@ QString positions(QObject *root)
 {
     static QHash<QString, QPair<QPoint, int>> seen;
     QHash<QString, QPair<QPoint, int>> now;
+    const QHash<QString, QQuickItem *> named = shownByName(root);
     QStringList entries;
     auto add = [&entries, &now](const QString &name, QQuickItem *item) {
         QPoint at;
@@ -169,10 +174,10 @@ QString positions(QObject *root)
             entries << QStringLiteral("%1=%2,%3").arg(name).arg(at.x()).arg(at.y());
     };
     for (int id = 0; id <= 16; ++id)
-        add(QStringLiteral("domain%1").arg(id), named(root, QStringLiteral("domain%1").arg(id)));
-    QQuickItem *numpad = named(root, QStringLiteral("numpad"));
+        add(QStringLiteral("domain%1").arg(id), named.value(QStringLiteral("domain%1").arg(id)));
+    QQuickItem *numpad = named.value(QStringLiteral("numpad"));
     for (int digit = 0; digit <= 9; ++digit) {
-        add(QStringLiteral("digit%1").arg(digit), named(root, QStringLiteral("digit%1").arg(digit)));
+        add(QStringLiteral("digit%1").arg(digit), named.value(QStringLiteral("digit%1").arg(digit)));
         const QByteArray key = "numpadButton" + QByteArray::number(digit);
         if (numpad)
             add(QStringLiteral("numpad.") + QLatin1String(key), numpad->property(key).value<QQuickItem *>());
@@ -180,7 +185,7 @@ QString positions(QObject *root)
     for (const char *target : TARGETS) {
         const QString text = QLatin1String(target);
         const int dot = text.indexOf(QLatin1Char('.'));
-        QQuickItem *item = named(root, text.left(dot));
+        QQuickItem *item = named.value(text.left(dot));
         if (item && dot > 0)
             item = item->property(text.mid(dot + 1).toLatin1().constData()).value<QQuickItem *>();
         add(text, item);
