@@ -71,6 +71,7 @@ struct Row {
     Effects effects;
     const char *log;  // a line the row logs, or null
     uint32_t last_level = LEVEL;
+    uint32_t channel = 2;  // studio channel index
 };
 
 class DispatchTable : public OutputTest {
@@ -116,7 +117,7 @@ protected:
             ASSERT_EQ(sim_set_float(bed.sim, f.first, f.second, 0), 1);
         const std::pair<uint16_t, uint32_t> ints[] = {
             {SV_AUDIO_SOURCE, row.source}, {SV_BCD_PULSE_SELECT, row.mode}, {SV_AUDIO_VOLUME_LEVEL, LEVEL},
-            {SV_STUDIO_CHANNEL_COUNT, 4},  {SV_STUDIO_CHANNEL, 2},          {SV_VIDEO_STANDBY_VOLUME, 7}};
+            {SV_STUDIO_CHANNEL_COUNT, 4},  {SV_STUDIO_CHANNEL, row.channel}, {SV_VIDEO_STANDBY_VOLUME, 7}};
         for (const auto &i : ints)
             ASSERT_EQ(sim_set_int(bed.sim, i.first, i.second, 0), 1);
         ASSERT_EQ(sim_set_bool(bed.sim, SV_VOICE_ACTIVE, row.voice, 0), 1);
@@ -233,6 +234,10 @@ TEST_F(DispatchTable, StudioWebRadioMode)
     const Effects ZWEI = {"gst stream http://zwei.example/live"};
     const Row rows[] = {
         {1, 2, false, 1, STUDIO_DISABLE + Effects{"mute 0"} + VOICE_OFF + Effects{"178=2", "169=1"}, nullptr},
+        // The first station from channel index 0.
+        {1, 2, false, 1,
+         STUDIO_DISABLE + Effects{"mute 0"} + VOICE_OFF + Effects{"178=0", "177=Radio Eins"} + EINS + Effects{"169=1"},
+         nullptr, LEVEL, 0},
         {1, 2, false, 10,
          STUDIO_DISABLE + Effects{"gst fadestop", "mute 1"} + VOICE_OFF + Effects{"178=2", "169=1"}, nullptr},
         {1, 2, true, 10,
@@ -250,14 +255,6 @@ TEST_F(DispatchTable, StudioWebRadioMode)
     };
     for (const Row &row : rows)
         expect_row(row);
-    // The first station from channel index 0.
-    Row first = {1, 2, false, 1, STUDIO_DISABLE + Effects{"mute 0"} + VOICE_OFF + Effects{"178=0", "177=Radio Eins"} +
-                                     EINS + Effects{"169=1"}, nullptr};
-    prepare(first);
-    ASSERT_EQ(sim_set_int(bed.sim, SV_STUDIO_CHANNEL, 0, 0), 1);
-    effect_probe_start(bed.sim);
-    audio_dispatch_command(first.code);
-    EXPECT_EQ(effect_probe_stop(), first.effects);
 }
 
 TEST_F(DispatchTable, MusicFiles)

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -290,8 +291,11 @@ TEST_F(Playing, MusicAfterAPausedStationPlaysTheMusic)
     ASSERT_EQ(sim_set_int(helper.sim, SV_AUDIO_SOURCE, SOURCE_MP3_MUSIC, 0), 1);
     send_commands({AUDIO_CMD_PLAY});
     EXPECT_TRUE(wait_titles({"", "Musik"})) << helper_log(&helper);
-    for (const std::string &title : titles())
-        EXPECT_NE(title, "Radio Eins: Tester - Probe") << "the station came back";
+    // Once the file's pipeline has cleared the title, the station never comes back.
+    std::vector<std::string> seen = titles();
+    auto cleared = std::find(seen.begin(), seen.end(), "");
+    for (auto title = cleared; title != seen.end(); ++title)
+        EXPECT_NE(*title, "Radio Eins: Tester - Probe") << "the station came back";
     expect_exit_zero();
     http_server_stop(&server);
 }
