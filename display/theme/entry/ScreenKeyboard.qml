@@ -23,7 +23,7 @@ ScreenKeyboardComponent {
     function show(cb, t, m, webradio) {
         input.text = t;
         callback = cb;
-        switchToKeytable(1);
+        upperCase();
         visible = true;
         mode = m === 1 ? 1 : 0;
         httpVisible = webradio === true;
@@ -32,8 +32,13 @@ ScreenKeyboardComponent {
 
     function hide() {
         input.text = "";
-        switchToKeytable(1);
+        upperCase();
         visible = false;
+    }
+
+    // Upper case for a new text, showing the lock while it holds.
+    function upperCase() {
+        switchToKeytable(caps ? 3 : 1);
     }
 
     function switchToKeytable(l) {
@@ -57,7 +62,7 @@ ScreenKeyboardComponent {
             input.cursorPosition = pos + inserted.length;
         }
         if (input.text.length === 0)
-            switchToKeytable(1);
+            upperCase();
         else if (keytable === 1 && !caps)
             switchToKeytable(0);
     }
@@ -80,13 +85,17 @@ ScreenKeyboardComponent {
         var text = input.text;
         input.text = "";
         switchToKeytable(1);
-        if (typeof callback === "function")
-            callback(text);
-        visible = false;
-        caps = false;
+        // A failing callback still closes the keyboard; its error goes on.
+        try {
+            if (typeof callback === "function")
+                callback(text);
+        } finally {
+            visible = false;
+            caps = false;
+        }
     }
     abort.onPressed: {
-        hide();
         caps = false;
+        hide();
     }
 }

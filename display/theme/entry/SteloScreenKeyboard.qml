@@ -56,9 +56,13 @@ SteloScreenKeyboardComponent {
         var text = input.text;
         input.text = "";
         switchToKeytable(1);
-        if (typeof callback === "function")
-            callback(text);
-        visible = false;
+        // A failing callback still closes the keyboard; its error goes on.
+        try {
+            if (typeof callback === "function")
+                callback(text);
+        } finally {
+            visible = false;
+        }
     }
     abort.onPressed: hide()
 }

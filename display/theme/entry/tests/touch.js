@@ -66,3 +66,8 @@ function holdAndRelease(test, item, extra) {
     test.wait(extra || 0);
     test.mouseRelease(item, item.width / 2, item.height / 2);
 }
+
+// Takes a held touch away from the key as another window would.
+function cancel(test, item) {
+    Waits.cancelTouch(test, item, item.touchArea);
+}

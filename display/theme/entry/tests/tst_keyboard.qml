@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
 import "touch.js" as Touch
+import "../../widgets/tests/waits.js" as Waits
 
 // The service menu's on-screen keyboard: every layout and layer as a table
 // of keys to characters, shift and caps lock, backspace, the http key, the
@@ -23,6 +24,8 @@ Item {
 
     Component { id: keyboardComponent; ScreenKeyboard {} }
     Component { id: spyComponent; SignalSpy {} }
+    // The page behind the keyboard.
+    Component { id: behindComponent; MouseArea { anchors.fill: parent; z: -1 } }
 
     TestCase {
         id: testCase
@@ -227,6 +230,43 @@ Item {
             compare(received, []);
         }
 
+        function test_showAfterHideKeepsTheLockShown() {
+            show("abc", 0);
+            holdAndRelease(keyboard.shift);
+            keyboard.hide();
+            show("", 0);
+            verify(keyboard.caps);
+            compare(keyboard.shift.text.text, "⇪");
+            tap(characterKey(3, 1));
+            tap(characterKey(3, 2));
+            compare(field(), "AS");
+            compare(keyboard.shift.text.text, "⇪");
+            // emptied again, the field starts a new text in the lock
+            tapAgain(keyboard.backspace);
+            tapAgain(keyboard.backspace);
+            compare(field(), "");
+            compare(keyboard.shift.text.text, "⇪");
+        }
+
+        function test_failingCallbackStillClosesAndResets() {
+            show("", 0);
+            holdAndRelease(keyboard.shift);
+            tap(characterKey(3, 1));
+            keyboard.callback = function (t) {
+                received.push(t);
+                throw new Error("Sender nicht gespeichert");
+            };
+            qmlWarnings.expected = "Sender nicht gespeichert";
+            tap(keyboard.enter);
+            compare(qmlWarnings.expected, "", "the callback's error reaches QML");
+            compare(received, ["A"]);
+            verify(!keyboard.visible);
+            verify(!keyboard.caps);
+            compare(keyboard.shift.text.text, "⇧");
+            compare(keyboard.keytable, 1);
+            compare(field(), "");
+        }
+
         function test_httpAtCursor_data() {
             return [
                 {tag: "layer 1", layer: 1, expected: "abhttps://c", cursor: 10},
@@ -290,6 +330,22 @@ Item {
             verify(!keyboard.backspace.holding);
             wait(200);
             compare(field().length, 100 - deletes.count);
+        }
+
+        function test_canceledHoldEndsTheRepeat() {
+            show("x".repeat(100), 0);
+            var key = keyboard.backspace;
+            var deletes = createTemporaryObject(spyComponent, host, {target: key, signalName: "pressed"});
+            Touch.hold(testCase, key);
+            tryVerify(function () { return deletes.count >= 3; }, 10000);
+            Touch.cancel(testCase, key);
+            verify(!key.holding);
+            tryVerify(function () { return !Waits.timerOf(key, 50).running; }, 10000, "repeat stopped");
+            var left = field().length;
+            compare(left, 100 - deletes.count);
+            wait(200);
+            compare(field().length, left);
+            compare(String(key.color), "#ffffff", "the key looks released");
         }
 
         function test_releaseRightAfterHoldTypesNothing() {
@@ -386,11 +442,19 @@ Item {
         }
 
         function test_veilTakesTouchesOutside() {
+            var behind = createTemporaryObject(behindComponent, host);
+            var reached = createTemporaryObject(spyComponent, host, {target: behind, signalName: "clicked"});
             show("", 0);
             var veil = findChild(keyboard, "veil");
             compare(veil.width, host.width);
+            compare(veil.height, host.height);
             mouseClick(host, 5, 5);
+            mouseClick(host, host.width - 5, host.height - 5);
             verify(keyboard.visible);
+            compare(reached.count, 0, "the veil takes touches outside the keyboard");
+            keyboard.hide();
+            mouseClick(host, 5, 5);
+            compare(reached.count, 1, "without the keyboard a touch reaches the page");
         }
     }
 }

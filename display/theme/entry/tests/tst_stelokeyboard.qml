@@ -145,6 +145,22 @@ Item {
             compare(field(), "");
         }
 
+        function test_failingCallbackStillCloses() {
+            show("", 0);
+            tap(key(3, 1));
+            keyboard.callback = function (t) {
+                received.push(t);
+                throw new Error("Name nicht gespeichert");
+            };
+            qmlWarnings.expected = "Name nicht gespeichert";
+            tap(keyboard.enter);
+            compare(qmlWarnings.expected, "", "the callback's error reaches QML");
+            compare(received.length, 1);
+            verify(!keyboard.visible);
+            compare(keyboard.keytable, 1);
+            compare(field(), "");
+        }
+
         function test_numericMode() {
             show("", 1);
             compare(keyboard.modal.height, 480);

@@ -1,4 +1,5 @@
 .pragma library
+.import QtQuick.Window 2.15 as QW
 
 // Waits that hold on a loaded machine shared with other display tests.
 
@@ -25,4 +26,21 @@ function holdUntil(test, area, press, done) {
         press();
     }
     test.fail("every touch was canceled");
+}
+
+// Takes the touch on area away as another window does when it takes the
+// focus: the area gets a cancel, never its release. item's window has the
+// focus again afterwards.
+function cancelTouch(test, item, area) {
+    var own = item.QW.Window.window;
+    own.requestActivate();
+    test.tryVerify(function () { return own.active; }, 10000, "own window active");
+    test.verify(area.pressed, "a touch to take away");
+    var other = Qt.createQmlObject("import QtQuick.Window 2.15; Window { width: 40; height: 40; visible: true }",
+                                   item);
+    other.requestActivate();
+    test.tryVerify(function () { return !area.pressed; }, 10000, "touch canceled");
+    other.destroy();
+    own.requestActivate();
+    test.tryVerify(function () { return own.active; }, 10000, "own window active again");
 }
