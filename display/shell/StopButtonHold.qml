@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
 // Holding the stop button: after a second the session is stopped, after
-// three the properties menu is asked for. Releasing cancels what is left.
+// three the properties menu is asked for. Releasing, or losing the touch,
+// cancels what is left.
 Item {
     id: hold
 

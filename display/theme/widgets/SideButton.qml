@@ -39,5 +39,8 @@ SideButtonComponent {
 
     mouseArea.onPressed: pressed()
     mouseArea.onReleased: released()
+    // A touch taken away (another window, a grab) ends a hold like a
+    // release, without a click.
+    mouseArea.onCanceled: released()
     mouseArea.onClicked: clicked()
 }

@@ -150,6 +150,33 @@ Item {
             compare(clicked.signalArguments[0][0], 3);
         }
 
+        // A touch taken away mid-press (another window, a grab) ends the
+        // hold: no long click comes later, and no click.
+        function test_canceledPressFiresNoLongClick_data() {
+            return [
+                {tag: "ButtonChoice", component: buttonChoice, properties: {state: "selected2"}, y: 0.5,
+                 click: "choiceClicked", longClick: "choiceLongClicked"},
+                {tag: "IconButton", component: iconButton, properties: {text: "Licht"}, y: 0.5,
+                 click: "buttonClicked", longClick: "buttonLongClicked"},
+                {tag: "BigIconButton", component: bigIconButton, properties: {text: "Sonne"}, y: 0.5,
+                 click: "buttonClicked", longClick: "buttonLongClicked"},
+            ];
+        }
+
+        function test_canceledPressFiresNoLongClick(data) {
+            var widget = make(data.component, data.properties);
+            var clicked = spyOn(widget, data.click);
+            var longClicked = spyOn(widget, data.longClick);
+            var longPress = Waits.timerOf(widget, 1000);
+            mousePress(widget, widget.width / 2, widget.height * data.y);
+            verify(longPress.running);
+            Waits.cancelTouch(testCase, widget, widget.touchArea);
+            verify(!longPress.running, "the long press ends with the touch");
+            compare([clicked.count, longClicked.count], [0, 0]);
+            mouseRelease(widget, widget.width / 2, widget.height * data.y);
+            compare([clicked.count, longClicked.count], [0, 0]);
+        }
+
         function test_buttonChoiceLook_data() {
             return [
                 {tag: "normal", tanning: false, switchContrast: true, hc: false},

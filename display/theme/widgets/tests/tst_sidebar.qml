@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/"
+import "waits.js" as Waits
 
 // Side bar, side buttons, side-bar images and the caption.
 Item {
@@ -45,6 +46,7 @@ Item {
     Component { id: captionLabel; CaptionLabel { width: 300; height: 70 } }
 
     TestCase {
+        id: testCase
         name: "SideBar"
         when: windowShown
 
@@ -105,6 +107,23 @@ Item {
             compare(released.signalArguments[0][0], data.index);
             for (var k = 0; k < 5; k++)
                 compare(made.icons[k].animations, k === data.index ? 1 : 0, "only the tapped icon animates");
+        }
+
+        // A hold on a button ends when its touch is taken away: the bar
+        // reports a release, but no click.
+        function test_sideBarCanceledTouchEndsAsRelease() {
+            var made = barWithIcons();
+            var bar = made.bar;
+            var spies = ["clicked", "pressed", "released"].map(function (name) { return spyOn(bar, name); });
+            var point = centreOf(bar.button5);
+            mousePress(bar, point.x, point.y);
+            compare(spies.map(function (spy) { return spy.count; }), [0, 1, 0]);
+            Waits.cancelTouch(testCase, bar, bar.button5.mouseArea);
+            compare(spies.map(function (spy) { return spy.count; }), [0, 1, 1]);
+            compare(spies[2].signalArguments[0][0], 4);
+            mouseRelease(bar, point.x, point.y);
+            compare(spies.map(function (spy) { return spy.count; }), [0, 1, 1]);
+            compare(made.icons[4].animations, 0);
         }
 
         function test_sideBarDisabledButtonIsSilent() {
