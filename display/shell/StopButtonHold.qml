@@ -5,6 +5,7 @@ import QtQuick 2.15
 // cancels what is left.
 Item {
     id: hold
+    objectName: "stopHold"
 
     // The bar that carries the stop button, and its index there.
     property Item sideBar

@@ -62,9 +62,7 @@ Item {
             border.width: form.highContrast ? 3 : 0
             border.color: "#000000"
 
-            Behavior on color {
-                ColorAnimation { duration: 200 }
-            }
+            ColorFade on color {}
 
             LumeImage {
                 objectName: "icon"
@@ -75,6 +73,8 @@ Item {
                 visible: parent.iconSource !== ""
                 source: parent.iconSource
                 color: parent.tint
+
+                ColorFade on color {}
             }
 
             Text {
@@ -88,6 +88,8 @@ Item {
                 font.pixelSize: 24
                 color: parent.tint
                 text: parent.caption
+
+                ColorFade on color {}
             }
         }
     }

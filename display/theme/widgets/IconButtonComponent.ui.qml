@@ -37,9 +37,7 @@ Rectangle {
         State { name: "toggled"; PropertyChanges { target: form; toggled: true } }
     ]
 
-    Behavior on color {
-        ColorAnimation { duration: 200 }
-    }
+    ColorFade on color {}
 
     LumeImage {
         id: icon
@@ -51,6 +49,8 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         source: form.iconSourcePath
         color: form.tint
+
+        ColorFade on color {}
     }
 
     Text {
@@ -66,6 +66,8 @@ Rectangle {
         font.pixelSize: 24
         color: form.tint
         text: form.text
+
+        ColorFade on color {}
     }
 
     MouseArea {

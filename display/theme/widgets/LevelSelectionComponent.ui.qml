@@ -65,6 +65,8 @@ Item {
         color: form.pressedPlus ? (form.highContrast ? colorHandler.textActiveHC : colorHandler.textActive)
                                 : (form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive)
         text: "+"
+
+        ColorFade on color {}
     }
 
     Text {
@@ -78,6 +80,8 @@ Item {
         color: form.pressedMinus ? (form.highContrast ? colorHandler.textActiveHC : colorHandler.textActive)
                                  : (form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive)
         text: "–"
+
+        ColorFade on color {}
     }
 
     Shape {
@@ -140,6 +144,8 @@ Item {
             fillMode: Image.PreserveAspectFit
             source: form.imageUrl
             color: form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive
+
+            ColorFade on color {}
         }
     }
 
@@ -153,6 +159,8 @@ Item {
         font.bold: true
         color: form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive
         text: form.userValue
+
+        ColorFade on color {}
     }
 
     MouseArea {

@@ -16,8 +16,13 @@ MouseArea {
     implicitHeight: 40
     acceptedButtons: Qt.LeftButton
 
+    // At either end the ring reaches half its stroke (2 pixels) past the
+    // item: the shape, and the layer that smooths it, reach as far, and
+    // its paths are drawn 2 pixels further right.
     Shape {
-        anchors.fill: parent
+        x: -2
+        width: form.width + 4
+        height: form.height
         layer.enabled: true
         layer.samples: 4
 
@@ -26,9 +31,9 @@ MouseArea {
             strokeColor: form.value > 0 ? form.strokeColor : "transparent"
             strokeWidth: 4
             capStyle: ShapePath.RoundCap
-            startX: 12
+            startX: 14
             startY: form.height / 2
-            PathLine { x: form.ringX - 12; y: form.height / 2 }
+            PathLine { x: form.ringX - 10; y: form.height / 2 }
         }
 
         ShapePath {
@@ -37,7 +42,7 @@ MouseArea {
             strokeColor: form.strokeColor
             strokeWidth: 4
             PathAngleArc {
-                centerX: form.ringX
+                centerX: form.ringX + 2
                 centerY: form.height / 2
                 radiusX: 12
                 radiusY: 12
@@ -51,9 +56,9 @@ MouseArea {
             strokeColor: form.value < 1 ? form.strokeColor : "transparent"
             strokeWidth: 4
             capStyle: ShapePath.RoundCap
-            startX: form.ringX + 12
+            startX: form.ringX + 14
             startY: form.height / 2
-            PathLine { x: form.width - 12; y: form.height / 2 }
+            PathLine { x: form.width - 10; y: form.height / 2 }
         }
     }
 }

@@ -51,6 +51,8 @@ Item {
         color: form.onActive ? (form.highContrast ? colorHandler.textActiveHC : colorHandler.textActive)
                              : (form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive)
         text: qsTr("ON")
+
+        ColorFade on color {}
     }
 
     Text {
@@ -63,6 +65,8 @@ Item {
         color: form.offActive ? (form.highContrast ? colorHandler.textActiveHC : colorHandler.textActive)
                               : (form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive)
         text: qsTr("OFF")
+
+        ColorFade on color {}
     }
 
     LumeImage {
@@ -73,6 +77,8 @@ Item {
         fillMode: Image.PreserveAspectFit
         source: form.imageUrl
         color: form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive
+
+        ColorFade on color {}
     }
 
     MouseArea {

@@ -11,10 +11,16 @@ Shape {
     property color strokeColor: "transparent"
     property real strokeWidth: -1
     property alias fillRule: shapePath.fillRule
+    // How far paths along the item's edge keep inside it: the layer cuts
+    // off whatever is drawn outside, half of an outline on the edge.
+    readonly property real inset: strokeWidth > 0 ? strokeWidth / 2 : 0
 
     containsMode: Shape.FillContains
     layer.enabled: true
     layer.samples: 4
+
+    ColorFade on fillColor {}
+    ColorFade on strokeColor {}
 
     ShapePath {
         id: shapePath

@@ -10,24 +10,24 @@ OutlineShape {
 
     readonly property real cut: width * 5 / 14
 
-    function path(w, h, r, upper) {
+    // Outer edges kept `inset` inside the item; the edges along the middle
+    // and the cut-out lie inside it anyway.
+    function path(w, h, r, upper, i) {
         var mid = h / 2;
         var cx = w / 2;
         if (upper) {
             var top = mid - 1;
-            return "M 0 " + top + " L 0 10 A 10 10 0 0 1 10 0 L " + (w - 10) + " 0 A 10 10 0 0 1 " + w + " 10 L "
-                 + w + " " + top + " L " + (cx + r) + " " + top + " A " + r + " " + r + " 0 0 0 " + (cx - r) + " "
-                 + top + " Z";
+            return "M " + i + " " + top + " L " + i + " " + (i + 10) + " A 10 10 0 0 1 " + (i + 10) + " " + i
+                 + " L " + (w - i - 10) + " " + i + " A 10 10 0 0 1 " + (w - i) + " " + (i + 10) + " L " + (w - i)
+                 + " " + top + " L " + (cx + r) + " " + top + " A " + r + " " + r + " 0 0 0 " + (cx - r) + " " + top
+                 + " Z";
         }
         var bottom = mid + 1;
-        return "M 0 " + bottom + " L " + (cx - r) + " " + bottom + " A " + r + " " + r + " 0 0 0 " + (cx + r) + " "
-             + bottom + " L " + w + " " + bottom + " L " + w + " " + (h - 10) + " A 10 10 0 0 1 " + (w - 10) + " " + h
-             + " L 10 " + h + " A 10 10 0 0 1 0 " + (h - 10) + " Z";
+        return "M " + i + " " + bottom + " L " + (cx - r) + " " + bottom + " A " + r + " " + r + " 0 0 0 "
+             + (cx + r) + " " + bottom + " L " + (w - i) + " " + bottom + " L " + (w - i) + " " + (h - i - 10)
+             + " A 10 10 0 0 1 " + (w - i - 10) + " " + (h - i) + " L " + (i + 10) + " " + (h - i)
+             + " A 10 10 0 0 1 " + i + " " + (h - i - 10) + " Z";
     }
 
-    svgPath: path(width, height, cut, upper)
-
-    Behavior on fillColor {
-        ColorAnimation { duration: 200 }
-    }
+    svgPath: path(width, height, cut, upper, inset)
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Shapes 1.15
+import "Outlines.js" as Outlines
 
 // A tile with its caption at the top and a round window in its lower part
 // for the icon; exactly 172 pixels wide it is the large tile.
@@ -27,21 +28,14 @@ Item {
         width: form.tileWidth
         height: 236
         fillRule: ShapePath.OddEvenFill
-        svgPath: "M 10 0 L " + (width - 10) + " 0 A 10 10 0 0 1 " + width + " 10 L " + width + " " + (height - 10)
-                 + " A 10 10 0 0 1 " + (width - 10) + " " + height + " L 10 " + height + " A 10 10 0 0 1 0 "
-                 + (height - 10) + " L 0 10 A 10 10 0 0 1 10 0 Z M " + (form.windowX - form.windowRadius) + " "
-                 + form.windowY + " A " + form.windowRadius + " " + form.windowRadius + " 0 1 0 "
-                 + (form.windowX + form.windowRadius) + " " + form.windowY + " A " + form.windowRadius + " "
-                 + form.windowRadius + " 0 1 0 " + (form.windowX - form.windowRadius) + " " + form.windowY + " Z"
+        // the round window, inside the tile, is a hole under the odd-even fill
+        svgPath: Outlines.rect(inset, inset, width - inset, height - inset, [10, 10, 10, 10]) + " "
+                 + Outlines.circle(form.windowX, form.windowY, form.windowRadius)
         fillColor: form.selected
             ? (form.highContrast ? colorHandler.baseActiveHC : colorHandler.baseActive)
             : (form.highContrast ? colorHandler.baseInactiveHC : colorHandler.baseInactive)
         strokeColor: form.selected ? colorHandler.borderActiveHC : colorHandler.borderInactiveHC
         strokeWidth: form.highContrast ? 3 : -1
-
-        Behavior on fillColor {
-            ColorAnimation { duration: 200 }
-        }
     }
 
     Text {
@@ -57,6 +51,8 @@ Item {
             ? (form.highContrast ? colorHandler.textActiveHC : colorHandler.textActive)
             : (form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive)
         text: form.text
+
+        ColorFade on color {}
     }
 
     LumeImage {
@@ -68,6 +64,8 @@ Item {
         fillMode: Image.PreserveAspectFit
         source: form.iconSource
         color: form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive
+
+        ColorFade on color {}
     }
 
     MouseArea {

@@ -103,21 +103,22 @@ Item {
         function test_sliderDrawing(data) {
             tanningHandler.tanning = !!data.tanning;
             var widget = make(slider, {value: data.value});
+            // paths in the shape's coordinates, compared in the slider's
             var shape = widget.children[0];
             var paths = {};
             for (var i = 0; i < shape.data.length; i++)
                 paths[shape.data[i].objectName] = shape.data[i];
             var colour = role("textInactive", !!data.tanning);
-            compare(paths.ring.pathElements[0].centerX, data.ring);
+            compare(paths.ring.pathElements[0].centerX + shape.x, data.ring);
             compare(paths.ring.pathElements[0].radiusX, 12);
             compare(paths.ring.strokeWidth, 4);
             compare(String(paths.ring.strokeColor), colour);
             compare(String(paths.leftLine.strokeColor), data.left ? colour : "#00000000");
             compare(String(paths.rightLine.strokeColor), data.right ? colour : "#00000000");
-            compare(paths.leftLine.startX, 12);
-            compare(paths.leftLine.pathElements[0].x, data.ring - 12);
-            compare(paths.rightLine.startX, data.ring + 12);
-            compare(paths.rightLine.pathElements[0].x, 228);
+            compare(paths.leftLine.startX + shape.x, 12);
+            compare(paths.leftLine.pathElements[0].x + shape.x, data.ring - 12);
+            compare(paths.rightLine.startX + shape.x, data.ring + 12);
+            compare(paths.rightLine.pathElements[0].x + shape.x, 228);
         }
 
         // LumeComboBox
