@@ -20,17 +20,18 @@ Rectangle {
     property alias numpadButtonOk: numpadButtonOk
     property alias numpadButtonBackspace: numpadButtonBackspace
 
+    // The size the properties menus give it: the keys fill the lower part.
     width: 330
-    height: 440
+    height: 400
     radius: 10
     color: "#ffffff"
 
     Image {
         id: serviceIcon
         x: 24
-        y: 20
-        width: 44
-        height: 44
+        y: 16
+        width: 36
+        height: 36
         source: "qrc:/icons/servicemenu/service.svg"
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit
@@ -49,7 +50,7 @@ Rectangle {
     TextField {
         id: codeInput
         x: 24
-        y: 80
+        y: 62
         width: 282
         height: 50
         readOnly: true
@@ -68,7 +69,7 @@ Rectangle {
 
     Grid {
         x: 24
-        y: 150
+        y: 124
         columns: 3
         spacing: 6
 

@@ -70,6 +70,8 @@ Item {
     Numpad {
         id: numpad
         objectName: "numpad"
+        width: 330
+        height: 400
         anchors.left: parent.left
         anchors.leftMargin: (parent.width - width - 40 - propertiesControls.width) / 2
         anchors.verticalCenter: parent.verticalCenter

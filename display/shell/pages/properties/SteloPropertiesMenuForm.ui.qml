@@ -70,6 +70,8 @@ Item {
     Numpad {
         id: numpad
         objectName: "numpad"
+        width: 330
+        height: 400
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: exitText.bottom
         anchors.topMargin: 30
