@@ -22,7 +22,6 @@ Item {
         Time {
             id: time
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 395
         }
 
         CaptionLabel {

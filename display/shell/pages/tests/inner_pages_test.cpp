@@ -38,6 +38,31 @@ long residentKilobytes()
     return -1;
 }
 
+// Whether the stop hold's timers still run when its button hears that its
+// touch was taken away; the button's own handler runs first.
+class HoldAtCancel : public QObject
+{
+    Q_OBJECT
+public:
+    HoldAtCancel(QObject *stopTimer, QObject *serviceTimer) : m_timers{stopTimer, serviceTimer} {}
+    bool running() const
+    {
+        return m_timers[0]->property("running").toBool() || m_timers[1]->property("running").toBool();
+    }
+    bool canceledSeen = false;
+    bool runningAtCancel = false;
+
+public slots:
+    void canceled()
+    {
+        canceledSeen = true;
+        runningAtCancel = running();
+    }
+
+private:
+    QObject *m_timers[2];
+};
+
 }  // namespace
 
 class InnerPagesTest : public QObject
@@ -57,11 +82,13 @@ private slots:
     void propertiesMenuClosesAskingToSave();
     void serviceCode_data();
     void serviceCode();
+    void propertiesMenuPad();
     void deviceLineAndBluetoothIcon();
     void sensorCheckRow_data();
     void sensorCheckRow();
     void sensorCheckNeedsTwoSecondHold();
     void displayTestCard();
+    void stopHoldEndsWithATouchTakenAway();
     void noCommunicationWhileCentraldIsAway();
 
 private:
@@ -325,6 +352,24 @@ void InnerPagesTest::serviceCode()
     ConfigMenuEventHandler::instance().logout();
 }
 
+void InnerPagesTest::propertiesMenuPad()
+{
+    m_display->call("switchToPropertiesMenu");
+    m_display->waitForPage("propertiesMenuItem");
+    QQuickItem *pad = m_display->item("propertiesMenuItem/numpad");
+    QCOMPARE(pad->size(), QSizeF(330, 400));
+    QStringList parts = {QStringLiteral("codeInput"), QStringLiteral("numpadButtonOk"),
+                         QStringLiteral("numpadButtonBackspace")};
+    for (int digit = 0; digit <= 9; ++digit)
+        parts << QStringLiteral("numpadButton%1").arg(digit);
+    for (const QString &name : parts) {
+        auto *part = qvariant_cast<QQuickItem *>(QQmlProperty::read(pad, name));
+        QVERIFY2(part, qPrintable(name));
+        const QRectF on = part->mapRectToItem(pad, part->boundingRect());
+        QVERIFY2(pad->boundingRect().contains(on), qPrintable(name));
+    }
+}
+
 void InnerPagesTest::deviceLineAndBluetoothIcon()
 {
     sim_set_int(m_display->sim(), SV_PILL_VARIANT, 123);
@@ -443,6 +488,38 @@ void InnerPagesTest::displayTestCard()
 // Stops and starts centrald as often as CABIN_SOAK_CYCLES says (default 5):
 // the display's own error shows within two seconds each time and goes once
 // centrald is back. Prints the times and the memory at start and end.
+// Another window taking the focus mid-hold takes the touch away: the stop
+// button's hold ends with it, both timers stopped when the button hears of
+// the cancel. (How long the window takes to come does not matter: a timer
+// that already fired is not running either.)
+void InnerPagesTest::stopHoldEndsWithATouchTakenAway()
+{
+    QQuickWindow *window = m_display->window();
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QObject *hold = m_display->item("main/stopHold");
+    QQuickItem *button = m_display->item("main/sideBarRight/button3");
+    QVERIFY(hold && button);
+    HoldAtCancel watch(hold->property("longPressStopTanning").value<QObject *>(),
+                       hold->property("longPressService").value<QObject *>());
+    QVERIFY(QObject::connect(button->property("mouseArea").value<QObject *>(), SIGNAL(canceled()), &watch,
+                             SLOT(canceled())));
+
+    m_display->press(button);
+    QTRY_VERIFY(watch.running());
+    QWindow other;
+    other.resize(40, 40);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY(watch.canceledSeen);
+    QVERIFY(!watch.runningAtCancel);
+    QVERIFY(!window->isActive());
+    other.close();
+    m_display->release();
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+}
+
 void InnerPagesTest::noCommunicationWhileCentraldIsAway()
 {
     const int cycles = qEnvironmentVariableIsSet("CABIN_SOAK_CYCLES") ? qEnvironmentVariableIntValue("CABIN_SOAK_CYCLES") : 5;
