@@ -412,8 +412,8 @@ void ServicePagesTest::serviceCodeRepeatMustMatch()
     typeAndEnter(QStringLiteral("6060"));
     QVERIFY(m_warnings.join(QLatin1Char('\n')).contains(QStringLiteral("Fehler beim Prüfen des Servicecodes")));
     m_warnings.clear();
-    // The keyboard stays open over a failed request; its abort closes it.
-    tap(read("screenKeyboard", "abort").value<QQuickItem *>());
+    // A failed request closes the keyboard all the same.
+    QVERIFY(!read("screenKeyboard", "visible").toBool());
     QCOMPARE(read("input1", "text").toString(), QString());
     QVERIFY(!item("hint3")->isVisible());
 
