@@ -9,6 +9,7 @@
 
 #include "client.h"
 #include "languagemenueventhandler.h"
+#include "systemfont.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void EventHandlerManager::registerContextProperties(QQmlApplicationEngine &engin
         handler->setEngine(&engine);
     }
     engine.rootContext()->setContextProperty(QStringLiteral("eventHandlerManager"), this);
+    engine.rootContext()->setContextProperty(QStringLiteral("systemFontSource"), systemFontUrl());
 }
 
 void EventHandlerManager::connectHandlers(QGuiApplication &app, QQmlApplicationEngine &engine)

@@ -60,7 +60,8 @@ public:
     bool refreshThreadEnded() const { return m_refreshThreadEnded; }
 
     // Publishes every handler under its context name, then the manager as
-    // eventHandlerManager, and gives every handler the engine.
+    // eventHandlerManager and the root window's second face as
+    // systemFontSource, and gives every handler the engine.
     void registerContextProperties(QQmlApplicationEngine &engine);
     // After the root document is loaded.
     void connectHandlers(QGuiApplication &app, QQmlApplicationEngine &engine);

@@ -81,7 +81,8 @@ Window {
         source: "qrc:/FuturaBook.ttf"
     }
     FontLoader {
-        source: "file:///usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+        objectName: "systemFont"
+        source: systemFontSource
     }
 
     // Upright pages turned by 270 degrees about the frame's top-left corner,

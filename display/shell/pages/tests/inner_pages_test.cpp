@@ -65,13 +65,11 @@ private:
 
 }  // namespace
 
-class InnerPagesTest : public QObject
+class InnerPagesTest : public PagesTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void modalShows_data();
     void modalShows();
@@ -83,6 +81,7 @@ private slots:
     void serviceCode_data();
     void serviceCode();
     void propertiesMenuPad();
+    void secondFaceLoads();
     void deviceLineAndBluetoothIcon();
     void sensorCheckRow_data();
     void sensorCheckRow();
@@ -92,26 +91,17 @@ private slots:
     void noCommunicationWhileCentraldIsAway();
 
 private:
+    void opened() override;
     bool modalVisible() const { return m_display->property("warningModal", "visible").toBool(); }
     QString pageState(const char *page) const { return m_display->pageState(page); }
     QStringList shownButtons() const;
     void raise(const QString &line);
     void enterCode(const QString &code);
-
-    PagesDisplay *m_display = nullptr;
 };
 
-void InnerPagesTest::initTestCase()
+void InnerPagesTest::opened()
 {
-    m_display = new PagesDisplay;
-    QVERIFY(m_display->loaded());
     sim_add_auth_code(m_display->sim(), SERVICE_CODE, 2);
-}
-
-void InnerPagesTest::cleanupTestCase()
-{
-    PagesDisplay::keepLibrariesLoaded();
-    delete m_display;
 }
 
 void InnerPagesTest::init()
@@ -370,6 +360,17 @@ void InnerPagesTest::propertiesMenuPad()
     }
 }
 
+// The cabins' path of the second face, else where Debian keeps it.
+void InnerPagesTest::secondFaceLoads()
+{
+    const QString cabin = QStringLiteral("/usr/share/fonts/truetype/DejaVuSans.ttf");
+    const QString debian = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    QObject *face = m_display->window()->findChild<QObject *>(QStringLiteral("systemFont"));
+    QVERIFY(face);
+    QCOMPARE(face->property("source").toUrl(), QUrl::fromLocalFile(QFile::exists(cabin) ? cabin : debian));
+    QTRY_COMPARE(face->property("name").toString(), QStringLiteral("DejaVu Sans"));
+}
+
 void InnerPagesTest::deviceLineAndBluetoothIcon()
 {
     sim_set_int(m_display->sim(), SV_PILL_VARIANT, 123);
@@ -561,15 +562,7 @@ void InnerPagesTest::noCommunicationWhileCentraldIsAway()
 
 int main(int argc, char **argv)
 {
-    Configuration::select(CABIN_TEST_APPLICATION);
-    // An X server of its own: the pointer is shared by every window on one.
-    XServer x(1280, 800);
-    if (!x.running())
-        return 1;
-    setenv("DISPLAY", x.display().c_str(), 1);
-    QGuiApplication app(argc, argv);
-    InnerPagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runPagesTest<InnerPagesTest>(argc, argv);
 }
 
 #include "inner_pages_test.moc"

@@ -12,13 +12,11 @@
 #include "pagesdisplay.h"
 #include "plainactivityfilter.h"
 
-class OuterPagesTest : public QObject
+class OuterPagesTest : public PagesTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void dimmedAreaClosesTheChoice();
     void serviceOptionOpensThePropertiesMenu();
@@ -32,21 +30,7 @@ private slots:
 private:
     QString pageState(const char *page) const { return m_display->pageState(page); }
     void openChoice();
-
-    PagesDisplay *m_display = nullptr;
 };
-
-void OuterPagesTest::initTestCase()
-{
-    m_display = new PagesDisplay;
-    QVERIFY(m_display->loaded());
-}
-
-void OuterPagesTest::cleanupTestCase()
-{
-    PagesDisplay::keepLibrariesLoaded();
-    delete m_display;
-}
 
 void OuterPagesTest::init()
 {
@@ -164,15 +148,7 @@ void OuterPagesTest::smilingSunAfterFiveQuickClicks()
 
 int main(int argc, char **argv)
 {
-    Configuration::select(CABIN_TEST_APPLICATION);
-    // An X server of its own: the pointer is shared by every window on one.
-    XServer x(1280, 800);
-    if (!x.running())
-        return 1;
-    setenv("DISPLAY", x.display().c_str(), 1);
-    QGuiApplication app(argc, argv);
-    OuterPagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runPagesTest<OuterPagesTest>(argc, argv);
 }
 
 #include "outer_pages_test.moc"

@@ -4,14 +4,19 @@
 // Touches are real pointer events sent with xdotool.
 #pragma once
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QtTest>
+#include <cstdlib>
 #include <vector>
 
+#include "configuration.h"
 #include "coretest.h"
+#include "display_process.h"
 
 class PagesDisplay
 {
@@ -59,3 +64,45 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
 };
+
+// The object of a pages test: the display opens before the first test
+// function and closes after the last.
+class PagesTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // Runs once the display is open.
+    virtual void opened() {}
+
+    PagesDisplay *m_display = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_display = new PagesDisplay;
+        QVERIFY(m_display->loaded());
+        opened();
+    }
+
+    void cleanupTestCase()
+    {
+        PagesDisplay::keepLibrariesLoaded();
+        delete m_display;
+    }
+};
+
+// main() of a pages test: the configuration, an X server of its own (the
+// pointer is shared by every window on one), then the test.
+template <class Test>
+int runPagesTest(int argc, char **argv)
+{
+    Configuration::select(CABIN_TEST_APPLICATION);
+    XServer x(1280, 800);
+    if (!x.running())
+        return 1;
+    setenv("DISPLAY", x.display().c_str(), 1);
+    QGuiApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,38 +1,18 @@
 // The standing cabin's display against the stand-in: the general panel's
 // clock in both time formats.
-#include <QGuiApplication>
 #include <QQmlProperty>
 #include <QtTest>
 
-#include "configuration.h"
-#include "display_process.h"
 #include "pagesdisplay.h"
 
-class SteloPagesTest : public QObject
+class SteloPagesTest : public PagesTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void clockKeepsItsTextInsideItsFrame_data();
     void clockKeepsItsTextInsideItsFrame();
-
-private:
-    PagesDisplay *m_display = nullptr;
 };
-
-void SteloPagesTest::initTestCase()
-{
-    m_display = new PagesDisplay;
-    QVERIFY(m_display->loaded());
-}
-
-void SteloPagesTest::cleanupTestCase()
-{
-    PagesDisplay::keepLibrariesLoaded();
-    delete m_display;
-}
 
 void SteloPagesTest::clockKeepsItsTextInsideItsFrame_data()
 {
@@ -68,15 +48,7 @@ void SteloPagesTest::clockKeepsItsTextInsideItsFrame()
 
 int main(int argc, char **argv)
 {
-    Configuration::select(CABIN_TEST_APPLICATION);
-    // An X server of its own: the pointer is shared by every window on one.
-    XServer x(1280, 800);
-    if (!x.running())
-        return 1;
-    setenv("DISPLAY", x.display().c_str(), 1);
-    QGuiApplication app(argc, argv);
-    SteloPagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runPagesTest<SteloPagesTest>(argc, argv);
 }
 
 #include "stelo_pages_test.moc"
