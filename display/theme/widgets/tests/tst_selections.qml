@@ -76,6 +76,7 @@ Item {
                 {tag: "off", value: false, on: false, off: true, hc: false},
                 {tag: "on, disabled", value: true, disabled: true, on: false, off: false, hc: false},
                 {tag: "on in a session", value: true, tanning: true, on: true, off: false, hc: true},
+                {tag: "off in a session", value: false, tanning: true, on: false, off: true, hc: true},
                 {tag: "off kept normal in a session", value: false, tanning: true, switchContrast: false, on: false,
                  off: true, hc: false},
             ];
@@ -228,6 +229,35 @@ Item {
                 fuzzyCompare((pattern[0] + pattern[1]) * 3 * data.maxValue, 2 * Math.PI * active.radiusX, 1e-6);
                 fuzzyCompare(pattern[0] / (pattern[0] + pattern[1]), 0.75, 1e-9);
             }
+        }
+
+        // Halves, signs, icon and number by the held half and the session.
+        function test_levelLook_data() {
+            return [
+                {tag: "nothing held", hc: false},
+                {tag: "plus held", pressedPlus: true, hc: false},
+                {tag: "minus held in a session", pressedMinus: true, tanning: true, hc: true},
+                {tag: "plus held in a session", pressedPlus: true, tanning: true, hc: true},
+                {tag: "minus held, kept normal in a session", pressedMinus: true, tanning: true,
+                 switchContrast: false, hc: false},
+            ];
+        }
+
+        function test_levelLook(data) {
+            tanningHandler.tanning = !!data.tanning;
+            var widget = make(levelSelection, {userValue: 3, pressedPlus: !!data.pressedPlus,
+                                               pressedMinus: !!data.pressedMinus,
+                                               switchContrast: data.switchContrast !== false});
+            [{half: "plusHalf", sign: "plusText", held: !!data.pressedPlus},
+             {half: "minusHalf", sign: "minusText", held: !!data.pressedMinus}].forEach(function (part) {
+                var half = findChild(widget, part.half);
+                tryColour(half, "fillColor", role(part.held ? "baseActive" : "baseInactive", data.hc));
+                compare(String(half.strokeColor), role(part.held ? "borderActive" : "borderInactive", true));
+                compare(half.strokeWidth, data.hc ? 3 : -1);
+                compare(String(findChild(widget, part.sign).color), role(part.held ? "textActive" : "textInactive", data.hc));
+            });
+            compare(String(widget.icon.color), role("textInactive", data.hc));
+            compare(String(widget.number.color), role("textInactive", data.hc));
         }
 
         function test_levelRingColours_data() {
