@@ -344,20 +344,7 @@ void InnerPagesTest::serviceCode()
 
 void InnerPagesTest::propertiesMenuPad()
 {
-    m_display->call("switchToPropertiesMenu");
-    m_display->waitForPage("propertiesMenuItem");
-    QQuickItem *pad = m_display->item("propertiesMenuItem/numpad");
-    QCOMPARE(pad->size(), QSizeF(330, 400));
-    QStringList parts = {QStringLiteral("codeInput"), QStringLiteral("numpadButtonOk"),
-                         QStringLiteral("numpadButtonBackspace")};
-    for (int digit = 0; digit <= 9; ++digit)
-        parts << QStringLiteral("numpadButton%1").arg(digit);
-    for (const QString &name : parts) {
-        auto *part = qvariant_cast<QQuickItem *>(QQmlProperty::read(pad, name));
-        QVERIFY2(part, qPrintable(name));
-        const QRectF on = part->mapRectToItem(pad, part->boundingRect());
-        QVERIFY2(pad->boundingRect().contains(on), qPrintable(name));
-    }
+    m_display->checkPropertiesMenuPad();
 }
 
 // The cabins' path of the second face, else where Debian keeps it.

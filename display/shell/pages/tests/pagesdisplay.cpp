@@ -132,6 +132,25 @@ void PagesDisplay::drag(QQuickItem *item, const std::vector<QPointF> &path)
     release();
 }
 
+void PagesDisplay::checkPropertiesMenuPad()
+{
+    call("switchToPropertiesMenu");
+    waitForPage("propertiesMenuItem");
+    QQuickItem *pad = item("propertiesMenuItem/numpad");
+    QVERIFY(pad);
+    QCOMPARE(pad->size(), QSizeF(330, 400));
+    QStringList parts = {QStringLiteral("codeInput"), QStringLiteral("numpadButtonOk"),
+                         QStringLiteral("numpadButtonBackspace")};
+    for (int digit = 0; digit <= 9; ++digit)
+        parts << QStringLiteral("numpadButton%1").arg(digit);
+    for (const QString &name : parts) {
+        auto *part = qvariant_cast<QQuickItem *>(QQmlProperty::read(pad, name));
+        QVERIFY2(part, qPrintable(name));
+        const QRectF on = part->mapRectToItem(pad, part->boundingRect());
+        QVERIFY2(pad->boundingRect().contains(on), qPrintable(name));
+    }
+}
+
 void PagesDisplay::screenshot(const QString &name)
 {
     QDir().mkpath(QStringLiteral(CABIN_SCREENSHOT_DIR));

@@ -50,6 +50,10 @@ public:
     void release();
     void drag(QQuickItem *item, const std::vector<QPointF> &path);
 
+    // Opens the properties menu: its service-code pad is 330 x 400 with
+    // the code field and every key on it.
+    void checkPropertiesMenuPad();
+
     // The window's picture in the screenshot directory as NAME.png.
     void screenshot(const QString &name);
 

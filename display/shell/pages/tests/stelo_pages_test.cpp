@@ -1,5 +1,5 @@
 // The standing cabin's display against the stand-in: the general panel's
-// clock in both time formats.
+// clock in both time formats, the properties menu's pad.
 #include <QQmlProperty>
 #include <QtTest>
 
@@ -12,6 +12,7 @@ class SteloPagesTest : public PagesTest
 private slots:
     void clockKeepsItsTextInsideItsFrame_data();
     void clockKeepsItsTextInsideItsFrame();
+    void propertiesMenuPad();
 };
 
 void SteloPagesTest::clockKeepsItsTextInsideItsFrame_data()
@@ -44,6 +45,12 @@ void SteloPagesTest::clockKeepsItsTextInsideItsFrame()
                  qPrintable(QStringLiteral("%1 from %2 to %3 in a frame %4 wide")
                                 .arg(QLatin1String(name)).arg(at.left()).arg(at.right()).arg(frame->width())));
     }
+}
+
+void SteloPagesTest::propertiesMenuPad()
+{
+    m_display->checkPropertiesMenuPad();
+    m_display->screenshot(QStringLiteral("properties-menu"));
 }
 
 int main(int argc, char **argv)
