@@ -204,6 +204,29 @@ Item {
             compare(changed.signalArguments[0][0], 3);
         }
 
+        // A half held when its touch is taken away lets go: no level, and no
+        // long press later.
+        function test_levelCanceledHoldSendsNothing_data() {
+            return [
+                {tag: "plus", y: 20, area: "plusArea", flag: "pressedPlus"},
+                {tag: "minus", y: 230, area: "minusArea", flag: "pressedMinus"},
+            ];
+        }
+
+        function test_levelCanceledHoldSendsNothing(data) {
+            var widget = make(levelSelection, {userValue: 4});
+            var changed = spyOn(widget, "levelChanged");
+            var longPressed = spyOn(widget, "longPressed");
+            var longPress = Waits.timerOf(widget, 1000);
+            mousePress(widget, 75, data.y);
+            verify(widget[data.flag]);
+            Waits.cancelTouch(testCase, widget, widget[data.area]);
+            verify(!widget[data.flag], "the half lets go");
+            verify(!longPress.running, "no long press to come");
+            mouseRelease(widget, 75, data.y);
+            compare([changed.count, longPressed.count], [0, 0]);
+        }
+
         function test_levelRing_data() {
             return [
                 {tag: "half", maxValue: 10, userValue: 5, sweep: 179.5},
