@@ -10,6 +10,8 @@ constexpr int STEP_TIMEOUT_MS = 30000;
 #ifdef QTRY_VERIFY
 #undef QTRY_VERIFY
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), STEP_TIMEOUT_MS)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT((expr), (message), STEP_TIMEOUT_MS)
 #undef QTRY_COMPARE
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), STEP_TIMEOUT_MS)
 #endif

@@ -1,20 +1,32 @@
-// Counts the pointer presses the program's windows have taken, for the
-// probes: a test that drives the display from outside sees a tap land before
-// it sends the next one, however late a busy machine delivers it.
+// Counts the pointer presses and moves the program's windows have taken, for
+// the probes: a test that drives the display from outside sees a tap land
+// before it sends the next one, and a drag's every step taken on its own
+// (a list takes a move that crosses its drag threshold as the drag's start
+// and scrolls only by what comes after it), however late a busy machine
+// delivers them.
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 
-inline int pressesTaken()
+struct PointerEvents {
+    int presses = 0;
+    int moves = 0;
+};
+
+inline const PointerEvents &pointerEventsTaken()
 {
     struct Counter : QObject {
-        int count = 0;
+        PointerEvents taken;
         bool eventFilter(QObject *receiver, QEvent *event) override
         {
-            if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType())
-                ++count;
+            if (receiver->isWindowType()) {
+                if (event->type() == QEvent::MouseButtonPress)
+                    ++taken.presses;
+                else if (event->type() == QEvent::MouseMove)
+                    ++taken.moves;
+            }
             return false;
         }
     };
@@ -24,5 +36,5 @@ inline int pressesTaken()
         QCoreApplication::instance()->installEventFilter(c);
         return c;
     }();
-    return counter->count;
+    return counter->taken;
 }

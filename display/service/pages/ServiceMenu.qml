@@ -46,6 +46,7 @@ ServiceMenuForm {
 
     Timer {
         id: exitTimer
+        objectName: "exitTimer"
         interval: 600
         onTriggered: {
             menu.cancelDaliAssignment();

@@ -169,14 +169,15 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         return landed;
     }
-    // Runs `send` and waits until the program has taken one more press.
+    // Runs `send` and waits until the program has taken one more press (or
+    // pointer move).
     template <typename Send>
-    bool landing(Send send)
+    bool landing(Send send, const char *taken = "presses")
     {
-        const std::string before = shown("presses");
+        const std::string before = shown(taken);
         send();
         const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-        while (shown("presses") == before) {
+        while (shown(taken) == before) {
             if (Clock::now() >= deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -208,11 +209,14 @@ public:
         const Point at = where(target);
         if (at.x < 0)
             return false;
-        std::string moves;
-        for (int step = 1; step <= 10; ++step)
-            moves += " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y - pixels * step / 10) + " sleep 0.02";
-        const bool landed =
-            landing([&]() { pointer("mousemove " + position(at) + " mousedown 1" + moves + " sleep 0.2 mouseup 1"); });
+        bool landed = landing([&]() { pointer("mousemove " + position(at) + " mousedown 1"); });
+        // Each step taken before the next: steps merged into one would be
+        // spent on the drag threshold.
+        for (int step = 1; landed && step <= 10; ++step) {
+            const Point to = {at.x, at.y - pixels * step / 10};
+            landed = landing([&]() { pointer("mousemove " + position(to)); }, "moves");
+        }
+        pointer("sleep 0.2 mouseup 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return landed;
     }
@@ -225,9 +229,12 @@ public:
         return tap("screenKeyboard.enter");
     }
 
+    // Callers first wait until the probe shows what the picture is named for.
     bool grab(const std::string &file) const
     {
-        return std::system(x("import -window root '" SERVICE_SCREENSHOT_DIR "/" + file + "'").c_str()) == 0;
+        const std::string path = SERVICE_SCREENSHOT_DIR "/" + file;
+        std::remove(path.c_str());
+        return std::system(x("import -window root '" + path + "'").c_str()) == 0 && !readFile(path).empty();
     }
 
 private:

@@ -1,6 +1,7 @@
 // The service menu and its panels on the program's real handlers over the
 // stand-in's socket: the domain list per cabin and login, the routing of
 // panels, keyboards and sub-panels, and what each panel sends.
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -242,14 +243,21 @@ void ServicePagesTest::resetMenuWaitsForTheSlideOut()
     if (QByteArray(m_page) == "SteloServiceMenu")
         QSKIP("the standing cabin's menu is not reset");
     select(13);
+    auto *slideOut = menu()->findChild<QObject *>(QStringLiteral("exitTimer"));
+    QVERIFY(slideOut);
+    QCOMPARE(slideOut->property("interval").toInt(), 600);
     QElapsedTimer clock;
     clock.start();
     call("serviceMenuItem", "resetMenu");
-    QTest::qWait(300);
+    QVERIFY(slideOut->property("running").toBool());
+    // Neither stopped nor started again by the second reset; counted on the
+    // timer itself, as a busy machine stretches any measured gap.
+    QSignalSpy restarts(slideOut, SIGNAL(runningChanged()));
     call("serviceMenuItem", "resetMenu");
+    QCOMPARE(restarts.count(), 0);
     QVERIFY(item("miscServiceMenu")->isVisible());
     QTRY_VERIFY(item("serviceStatusMenu")->isVisible());
-    QVERIFY(clock.elapsed() >= 600 && clock.elapsed() < 850);
+    QVERIFY(clock.elapsed() >= 600);
     QVERIFY(!item("miscServiceMenu")->isVisible());
 }
 
@@ -294,6 +302,9 @@ void ServicePagesTest::subPanelsAreRouted()
         tap(item("exitMouseArea"));
         QCOMPARE(closes.count(), 1);
         QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL, 1, 2000));
+        // What the root does with a closed menu: the next opening shows the list.
+        call("serviceMenuItem", "resetMenu");
+        QTRY_VERIFY(item("serviceMenuDomainList")->isVisible());
         login(3);
     }
 }
@@ -601,16 +612,26 @@ void ServicePagesTest::refusedNetworkTimeSwitchGoesBack()
     QTRY_VERIFY(!read("ntpSwitch", "checked").toBool());
 }
 
-// Every domain's panel, for a look at the layout.
+// Every domain's panel, for a look at the layout: each picture taken once
+// its panel shows, beside the domain list where the page keeps it.
 void ServicePagesTest::gallery()
 {
+    static const char *const PANELS[] = {
+        "serviceStatusMenu", "dekoLightMenu", "videoMenu", "preselectionMenu", "wlanMenu", "audioMenu",
+        "aquaMenu", "aromaMenu", "airconMenu", "uvLevelMenu", "operatingHoursMenu", "languageMenu",
+        "dateTimeMenu", "miscServiceMenu", "daliManualMenu", "mqttMenu", "appearanceMenu",
+    };
+    const bool listStays = QByteArray(m_page) == "ServiceMenu";
     auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
     QDir().mkpath(QStringLiteral(SERVICE_GALLERY_DIR));
     for (int id = 0; id <= 16; ++id) {
         QMetaObject::invokeMethod(item("serviceMenuDomainList"), "domainSelected", Q_ARG(int, id));
-        QTest::qWait(50);
+        QTRY_VERIFY2(item(PANELS[id])->isVisible(), PANELS[id]);
+        QTRY_COMPARE(item("serviceMenuDomainList")->isVisible(), listStays);
         const QString path = QStringLiteral(SERVICE_GALLERY_DIR "/%1-%2.png").arg(QLatin1String(m_page)).arg(id);
+        QFile::remove(path);
         QVERIFY(window->grabWindow().save(path));
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 }
 

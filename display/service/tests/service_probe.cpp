@@ -2,7 +2,7 @@
 // service menu shows whenever it changes, and where its controls are, for
 // the tests that drive the display from outside:
 //   probe properties=STATE service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
-//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N
+//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N moves=N
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -131,7 +131,7 @@ QString snapshot(QObject *root)
     auto *installed = menu->findChild<QQuickItem *>(QStringLiteral("installedRow"));
     auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
     return QStringLiteral("probe properties=%12 service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
-                          "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13")
+                          "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13 moves=%14")
         .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
              selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
              QString::number(keyboard && keyboard->isVisible()),
@@ -140,7 +140,8 @@ QString snapshot(QObject *root)
              QString::number(log ? log->property("count").toInt() : -1),
              QString::number(log ? log->property("currentIndex").toInt() : -1),
              QString::number(log && log->property("atYEnd").toBool()), state(root, "propertiesMenuItem"))
-        .arg(pressesTaken());
+        .arg(pointerEventsTaken().presses)
+        .arg(pointerEventsTaken().moves);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form

@@ -2,7 +2,7 @@
 // root window shows whenever it changes, one line on stdout, for the tests
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
-//         right=STATE contrast=0|1 time=E|C MM:SS presses=N
+//         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N
 //         controls=NAME@X,Y[+][-][=PICTURE];...
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on or its value active, "-" when it
@@ -122,11 +122,11 @@ QString snapshot()
     QObject *root = window;
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
-                          "presses=%9 controls=%10")
+                          "presses=%9 moves=%10 controls=%11")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
-             QString::number(pressesTaken()))
+             QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
         .arg(panelControls(root));
 }
 
