@@ -4,9 +4,10 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general, comfort, air]
+    readonly property var panels: [general, sunshine, comfort, air]
 
     property alias general: general
+    property alias sunshine: sunshine
     property alias comfort: comfort
     property alias air: air
 
@@ -27,6 +28,13 @@ Item {
     Air {
         id: air
         objectName: "air"
+        anchors.fill: parent
+        visible: false
+    }
+
+    Sunshine {
+        id: sunshine
+        objectName: "sunshine"
         anchors.fill: parent
         visible: false
     }

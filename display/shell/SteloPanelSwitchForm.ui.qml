@@ -4,9 +4,10 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general, airaroma]
+    readonly property var panels: [general, sunshine, airaroma]
 
     property alias general: general
+    property alias sunshine: sunshine
     property alias airaroma: airaroma
 
     SteloGeneral {
@@ -19,6 +20,13 @@ Item {
     SteloAirAroma {
         id: airaroma
         objectName: "airaroma"
+        anchors.fill: parent
+        visible: false
+    }
+
+    SteloSunshine {
+        id: sunshine
+        objectName: "sunshine"
         anchors.fill: parent
         visible: false
     }

@@ -11,13 +11,11 @@ Item {
     readonly property bool beautyLight: intensity === sunshineHandler.INTENSITY_ENERGIZING
                                         || intensity === sunshineHandler.INTENSITY_BEAUTY
     readonly property bool upToIntensive: intensity <= sunshineHandler.INTENSITY_INTENSIVE
-    readonly property bool lucimetUsable: sunshineHandler.prevUvIntensity !== sunshineHandler.INTENSITY_UNDEFINED
     readonly property bool sprayUsable: aquaHandler.selectable && aquaHandler.percentLeft > 0
-    property string lucimetProgramme
 
     property alias solarAngle: solarAngle
-    property alias lucimetArea: lucimetArea
-    property alias lightButtons: lightButtons
+    property alias lucimet: lucimet
+    property alias lightProgrammes: lightProgrammes
     property alias sunFace: sunFace
     property alias beautyFace: beautyFace
     property alias time: time
@@ -42,64 +40,13 @@ Item {
         y: 30
         spacing: 60
 
-        Rectangle {
-            id: lucimetTile
+        LucimetChoice {
+            id: lucimet
             visible: tanningHandler.sensorAvailable
-            width: 300
-            height: 150
-            radius: 10
-            opacity: form.lucimetUsable ? 1 : 0.5
-            color: form.intensity === sunshineHandler.prevUvIntensity
-                   ? (form.highContrast ? colorHandler.baseActiveHC : colorHandler.baseActive)
-                   : (form.highContrast ? colorHandler.baseInactiveHC : colorHandler.baseInactive)
-
-            Column {
-                anchors.centerIn: parent
-                spacing: 10
-
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    font.family: "Futura Bk BT"
-                    font.pixelSize: 24
-                    color: form.highContrast ? colorHandler.textInactiveHC : colorHandler.textInactive
-                    text: qsTr("Lucimet controlled")
-                }
-
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    font.family: "Futura Bk BT"
-                    font.pixelSize: 28
-                    color: form.highContrast ? colorHandler.textActiveHC : colorHandler.textActive
-                    text: form.lucimetProgramme
-                }
-            }
-
-            MouseArea {
-                id: lucimetArea
-                anchors.fill: parent
-                enabled: form.lucimetUsable
-            }
         }
 
-        Column {
-            spacing: 10
-
-            CaptionLabel {
-                width: 300
-                height: 70
-                text: qsTr("Redlight & Infrared")
-            }
-
-            DoubleButton {
-                id: lightButtons
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 300
-                height: 82
-                text1: qsTr("Beauty Light")
-                text2: qsTr("Energizing Light")
-                selected1: form.intensity === sunshineHandler.INTENSITY_BEAUTY
-                selected2: form.intensity === sunshineHandler.INTENSITY_ENERGIZING
-            }
+        LightProgrammeChoice {
+            id: lightProgrammes
         }
     }
 

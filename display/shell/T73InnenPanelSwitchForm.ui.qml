@@ -4,9 +4,12 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general, air, comfort]
+    readonly property var panels: [general, sunshine, select, ravelle, air, comfort]
 
     property alias general: general
+    property alias sunshine: sunshine
+    property alias select: select
+    property alias ravelle: ravelle
     property alias air: air
     property alias comfort: comfort
 
@@ -27,6 +30,27 @@ Item {
     T73Comfort {
         id: comfort
         objectName: "comfort"
+        anchors.fill: parent
+        visible: false
+    }
+
+    T73Sunshine {
+        id: sunshine
+        objectName: "sunshine"
+        anchors.fill: parent
+        visible: false
+    }
+
+    T73Select {
+        id: select
+        objectName: "select"
+        anchors.fill: parent
+        visible: false
+    }
+
+    T73Ravelle {
+        id: ravelle
+        objectName: "ravelle"
         anchors.fill: parent
         visible: false
     }

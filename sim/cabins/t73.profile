@@ -19,3 +19,12 @@ set SV_FACE_LEVEL_MAX 3
 set SV_DALI_TUBES_AVAILABLE 1
 set SV_DALI_FT_AVAILABLE 1
 set SV_OUTDISPLAY_DEFAULT_PANEL 1
+# What the UV panels show: programme, the sensor's previous one, boosters,
+# face and body levels and the solar angle.
+set SV_UV_INTENSITY 2
+set SV_UV_INTENSITY_PREVIOUS 4
+set SV_BOOSTER_LEVEL 2
+set SV_BOOSTER_LEVEL_FACE 2
+set SV_FACE_LEVEL 1
+set SV_BODY_LEVEL 2
+set SV_UV_ADJUSTMENT 0.5

@@ -17,3 +17,8 @@ set SV_PILL_CONNECTIVITY 7
 set SV_PILL_GLIMORA 1
 set SV_FACE_LEVEL_MAX 3
 set SV_DALI_TUBES_AVAILABLE 1
+# What the UV panel shows: face tanner fitted, programme, booster and face level.
+set SV_DALI_FT_AVAILABLE 1
+set SV_UV_INTENSITY 2
+set SV_BOOSTER_LEVEL 1
+set SV_FACE_LEVEL 2

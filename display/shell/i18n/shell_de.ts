@@ -109,46 +109,7 @@
     </message>
 </context>
 <context>
-    <name>T73General</name>
-    <message>
-        <source>Dynamic Sunshine</source>
-        <translation>Dynamic Sunshine</translation>
-    </message>
-    <message>
-        <source>Essential Sunshine</source>
-        <translation>Essential Sunshine</translation>
-    </message>
-    <message>
-        <source>Controlled Sunshine</source>
-        <translation>Controlled Sunshine</translation>
-    </message>
-    <message>
-        <source>Miradel Sunshine</source>
-        <translation>Miradel Sunshine</translation>
-    </message>
-    <message>
-        <source>- nicht möglich -</source>
-        <translation>- nicht möglich -</translation>
-    </message>
-</context>
-<context>
     <name>T73GeneralForm.ui</name>
-    <message>
-        <source>Lucimet controlled</source>
-        <translation>Lucimet controlled</translation>
-    </message>
-    <message>
-        <source>Redlight &amp; Infrared</source>
-        <translation>Redlight &amp; Infrared</translation>
-    </message>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Energizing Light</source>
-        <translation>Energizing Light</translation>
-    </message>
     <message>
         <source>Sun Face</source>
         <translation>Sun Face</translation>

@@ -64,7 +64,7 @@ const Inner INNERS[] = {
     {"innerscreen", 1024, 600, {939, 300}, {939, 501}, {180, 597}, true, false,
      "panels=general left=inactive1 right=",
      {
-         {"left", 0, {85, 99}, "", PANEL_SUNSHINE, "selected1", ""},
+         {"left", 0, {85, 99}, "sunshine", PANEL_SUNSHINE, "selected1", ""},
          {"right", 0, {939, 99}, "", PANEL_MUSIC, "inactive1", "selected1"},
          {"left", 1, {85, 300}, "air", PANEL_AIR, "selected2", "inactive1"},
          {"left", 2, {85, 501}, "comfort", PANEL_COMFORT, "selected3", "inactive1"},
@@ -74,7 +74,7 @@ const Inner INNERS[] = {
     {"stelodisplay", 1024, 600, {716, 75}, {922, 75}, {1020, 590}, true, false,
      "panels=general left=- right=",
      {
-         {"right", 0, {101, 75}, "", PANEL_SUNSHINE, "-", "selected1"},
+         {"right", 0, {101, 75}, "sunshine", PANEL_SUNSHINE, "-", "selected1"},
          {"right", 1, {306, 75}, "", PANEL_MUSIC, "-", "selected2"},
          {"right", 2, {511, 75}, "airaroma", PANEL_COMFORT, "-", "selected3"},
      },
@@ -82,20 +82,20 @@ const Inner INNERS[] = {
     {"t73innerscreen", 1280, 800, {1180, 400}, {1180, 667}, {210, 797}, true, true,
      "panels=general left=inactive1 right=",
      {
-         {"left", 0, {100, 98}, "", PANEL_SUNSHINE, "selected1", ""},
+         {"left", 0, {100, 98}, "sunshine", PANEL_SUNSHINE, "selected1", ""},
          {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive1", "selected1"},
-         {"left", 1, {100, 298}, "", PANEL_SELECT, "selected2", "inactive1"},
+         {"left", 1, {100, 298}, "select", PANEL_SELECT, "selected2", "inactive1"},
          {"left", 2, {100, 498}, "air", PANEL_AIR, "selected3", "inactive1"},
          {"left", 3, {100, 698}, "comfort", PANEL_COMFORT, "selected4", "inactive1"},
          {"right", 0, {1180, 132}, "", PANEL_MUSIC, "inactive4", "selected1"},
      },
      PANEL_NONE, "panels=general left=inactive4 right=inactive1"},
     {"t73redinnerscreen", 1280, 800, {1180, 199}, {1180, 600}, {210, 797}, false, true,
-     "panels= left=selected1 right=",
+     "panels=light left=selected1 right=",
      {
          {"left", 1, {100, 400}, "air", PANEL_AIR, "selected2", ""},
          {"left", 2, {100, 667}, "", PANEL_MUSIC, "selected3", ""},
-         {"left", 0, {100, 132}, "", PANEL_LIGHT, "selected1", ""},
+         {"left", 0, {100, 132}, "light", PANEL_LIGHT, "selected1", ""},
      },
      PANEL_LIGHT, nullptr},
 };
@@ -491,7 +491,7 @@ const Variation VARIATIONS[] = {
      {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 200"},
      {SV_SENSOR_STATUS, SV_SENSOR_MEASURE_REMAINING}, true, {100, 98}, -1, nullptr},
     {"WithoutSensorTheSecondButtonIsRavelle", "t73innerscreen", {210, 797}, {"set SV_PILL_SENSOR 0"},
-     {SV_PILL_SENSOR}, true, {100, 298}, int(PANEL_PLUS), "left=selected2"},
+     {SV_PILL_SENSOR}, true, {100, 298}, int(PANEL_PLUS), "panels=ravelle left=selected2"},
     {"WithoutAudioNoMusicButton", "innerscreen", {180, 597}, {"set SV_PILL_AUDIO_AVAILABLE 0"},
      {SV_PILL_AUDIO_AVAILABLE}, true, {939, 99}, -1, nullptr},
     {"OuterDefaultPanelSelectsTheLightProgrammes", "t73outerscreen", {210, 797},
@@ -575,7 +575,7 @@ const Outer OUTERS[] = {
          {"right", 0, {1180, 199}, "", 0, "inactive1", "selected1"},
          {"right", 1, {1180, 600}, "", 0, "inactive1", "selected2"},
          {"left", 1, {100, 600}, "air", 0, "selected2", "inactive2"},
-         {"left", 0, {100, 199}, "", 0, "selected1", "inactive2"},
+         {"left", 0, {100, 199}, "lightEu", 0, "selected1", "inactive2"},
      }},
 };
 

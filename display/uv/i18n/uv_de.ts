@@ -2,58 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>SunshineEventHandler</name>
+    <name>BeautyLevelsForm.ui</name>
     <message>
-        <source>Failed to set uv performance intensity</source>
-        <translation>UV-Programm konnte nicht gesetzt werden</translation>
+        <source>Beauty Face</source>
+        <translation>Beauty Face</translation>
     </message>
     <message>
-        <source>Failed to set glimora level</source>
-        <translation>Stufe des Gesichtsbräuners konnte nicht gesetzt werden</translation>
+        <source>Beauty Body</source>
+        <translation>Beauty Body</translation>
+    </message>
+</context>
+<context>
+    <name>IntensityChoiceForm.ui</name>
+    <message>
+        <source>Sensitiv</source>
+        <translation>Sensitiv</translation>
     </message>
     <message>
-        <source>Failed to set glimora face level</source>
-        <translation>Gesichtsstufe des Gesichtsbräuners konnte nicht gesetzt werden</translation>
+        <source>Medium</source>
+        <translation>Medium</translation>
     </message>
     <message>
-        <source>Failed to set face tanning intensity</source>
-        <translation>Bräunungsstufe des Gesichts konnte nicht gesetzt werden</translation>
+        <source>Intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+</context>
+<context>
+    <name>LightProgrammeChoiceForm.ui</name>
+    <message>
+        <source>Redlight &amp; Infrared</source>
+        <translation>Redlight &amp; Infrared</translation>
     </message>
     <message>
-        <source>Failed to set body uv level</source>
-        <translation>UV-Stufe des Körpers konnte nicht gesetzt werden</translation>
+        <source>Beauty Light</source>
+        <translation>Beauty Light</translation>
     </message>
     <message>
-        <source>Failed to set uv adjustment</source>
-        <translation>UV-Anpassung konnte nicht gesetzt werden</translation>
+        <source>Energizing Light</source>
+        <translation>Energizing Light</translation>
+    </message>
+</context>
+<context>
+    <name>LucimetChoice</name>
+    <message>
+        <source>Dynamic Sunshine</source>
+        <translation>Dynamic Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set red headlight state</source>
-        <translation>Rotlicht-Kopfleuchte konnte nicht geschaltet werden</translation>
+        <source>Essential Sunshine</source>
+        <translation>Essential Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set red headlight selectable state</source>
-        <translation>Wählbarkeit der Rotlicht-Kopfleuchte konnte nicht gesetzt werden</translation>
+        <source>Controlled Sunshine</source>
+        <translation>Controlled Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set red performance</source>
-        <translation>Rotlicht-Programm konnte nicht gesetzt werden</translation>
+        <source>Miradel Sunshine</source>
+        <translation>Miradel Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set face red intensity</source>
-        <translation>Rotlicht-Intensität des Gesichts konnte nicht gesetzt werden</translation>
+        <source>- nicht möglich -</source>
+        <translation>- nicht möglich -</translation>
     </message>
+</context>
+<context>
+    <name>LucimetChoiceForm.ui</name>
     <message>
-        <source>Failed to set face warmth intensity</source>
-        <translation>Wärme-Intensität des Gesichts konnte nicht gesetzt werden</translation>
-    </message>
-    <message>
-        <source>Failed to set body red intensity</source>
-        <translation>Rotlicht-Intensität des Körpers konnte nicht gesetzt werden</translation>
-    </message>
-    <message>
-        <source>Failed to set body warmth intensity</source>
-        <translation>Wärme-Intensität des Körpers konnte nicht gesetzt werden</translation>
+        <source>Lucimet controlled</source>
+        <translation>Lucimet controlled</translation>
     </message>
 </context>
 <context>
@@ -113,6 +129,378 @@
     <message>
         <source>Failed to set red performance preselection</source>
         <translation>Vorauswahl des Rotlicht-Programms konnte nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PreselectionMenuForm.ui</name>
+    <message>
+        <source>Vorauswahl</source>
+        <translation>Vorauswahl</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Sensitiv</source>
+        <translation>Sensitiv</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Audioquelle</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Klimaanlage</source>
+        <translation>Klimaanlage</translation>
+    </message>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Aqua Cool</source>
+        <translation>Aqua Cool</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Voreinstellung Körperlüfter</source>
+        <translation>Voreinstellung Körperlüfter</translation>
+    </message>
+    <message>
+        <source>Voreinstellung Gesichtslüfter</source>
+        <translation>Voreinstellung Gesichtslüfter</translation>
+    </message>
+    <message>
+        <source>Voreinstellung Fußlüfter</source>
+        <translation>Voreinstellung Fußlüfter</translation>
+    </message>
+    <message>
+        <source>Standard Panel Außendisplay</source>
+        <translation>Standard Panel Außendisplay</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sunshine</translation>
+    </message>
+    <message>
+        <source>Select / Ravelle</source>
+        <translation>Select / Ravelle</translation>
+    </message>
+    <message>
+        <source>Nach der Besonnung</source>
+        <translation>Nach der Besonnung</translation>
+    </message>
+    <message>
+        <source>Reinigungshinweis anzeigen</source>
+        <translation>Reinigungshinweis anzeigen</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf</source>
+        <translation>Lüfternachlauf</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>Lüfterstufe</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+</context>
+<context>
+    <name>SolarAngleControlForm.ui</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sunset</translation>
+    </message>
+</context>
+<context>
+    <name>SteloSunshineForm.ui</name>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+</context>
+<context>
+    <name>SunBodyColumnForm.ui</name>
+    <message>
+        <source>Sun Body</source>
+        <translation>Sun Body</translation>
+    </message>
+</context>
+<context>
+    <name>SunFaceColumnForm.ui</name>
+    <message>
+        <source>Sun Face</source>
+        <translation>Sun Face</translation>
+    </message>
+</context>
+<context>
+    <name>SunshineEventHandler</name>
+    <message>
+        <source>Failed to set uv performance intensity</source>
+        <translation>UV-Programm konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set glimora level</source>
+        <translation>Stufe des Gesichtsbräuners konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set glimora face level</source>
+        <translation>Gesichtsstufe des Gesichtsbräuners konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set face tanning intensity</source>
+        <translation>Bräunungsstufe des Gesichts konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set body uv level</source>
+        <translation>UV-Stufe des Körpers konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set uv adjustment</source>
+        <translation>UV-Anpassung konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set red headlight state</source>
+        <translation>Rotlicht-Kopfleuchte konnte nicht geschaltet werden</translation>
+    </message>
+    <message>
+        <source>Failed to set red headlight selectable state</source>
+        <translation>Wählbarkeit der Rotlicht-Kopfleuchte konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set red performance</source>
+        <translation>Rotlicht-Programm konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set face red intensity</source>
+        <translation>Rotlicht-Intensität des Gesichts konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set face warmth intensity</source>
+        <translation>Wärme-Intensität des Gesichts konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set body red intensity</source>
+        <translation>Rotlicht-Intensität des Körpers konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set body warmth intensity</source>
+        <translation>Wärme-Intensität des Körpers konnte nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SunshineForm.ui</name>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sunshine</translation>
+    </message>
+</context>
+<context>
+    <name>T73RedAussenLightForm.ui</name>
+    <message>
+        <source>Anti-Aging</source>
+        <translation>Anti-Aging</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Pain Relief</source>
+        <translation>Pain Relief</translation>
+    </message>
+    <message>
+        <source>Energizing</source>
+        <translation>Energizing</translation>
+    </message>
+    <message>
+        <source>Slimming</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+</context>
+<context>
+    <name>T73RedEUAussenLightForm.ui</name>
+    <message>
+        <source>Anti-Aging</source>
+        <translation>Anti-Aging</translation>
+    </message>
+    <message>
+        <source>Slimming</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Pain Relief</source>
+        <translation>Pain Relief</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+</context>
+<context>
+    <name>T73RedInnenLightForm.ui</name>
+    <message>
+        <source>Anti-Aging</source>
+        <translation>Anti-Aging</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Pain Relief</source>
+        <translation>Pain Relief</translation>
+    </message>
+    <message>
+        <source>Energizing</source>
+        <translation>Energizing</translation>
+    </message>
+    <message>
+        <source>Slimming</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>Warmth</source>
+        <translation>Warmth</translation>
+    </message>
+    <message>
+        <source>Headlight</source>
+        <translation>Headlight</translation>
+    </message>
+    <message>
+        <source>Redlight</source>
+        <translation>Redlight</translation>
+    </message>
+</context>
+<context>
+    <name>T73SunshineForm.ui</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+</context>
+<context>
+    <name>UvLevelMenuForm.ui</name>
+    <message>
+        <source>Rotlicht</source>
+        <translation>Rotlicht</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Röhren</source>
+        <translation>Röhren</translation>
+    </message>
+    <message>
+        <source>Gesichtsbräuner</source>
+        <translation>Gesichtsbräuner</translation>
+    </message>
+    <message>
+        <source>Headlight</source>
+        <translation>Headlight</translation>
+    </message>
+    <message>
+        <source>Maximale Besonnungszeit</source>
+        <translation>Maximale Besonnungszeit</translation>
+    </message>
+    <message>
+        <source>[Min.]</source>
+        <translation>[Min.]</translation>
+    </message>
+    <message>
+        <source>Sensor Besonnungszeit</source>
+        <translation>Sensor Besonnungszeit</translation>
+    </message>
+    <message>
+        <source>Sensor HSI-Validierung</source>
+        <translation>Sensor HSI-Validierung</translation>
+    </message>
+    <message>
+        <source>Sensor Demomodus</source>
+        <translation>Sensor Demomodus</translation>
+    </message>
+    <message>
+        <source>Sensor RGB-Anzeige</source>
+        <translation>Sensor RGB-Anzeige</translation>
     </message>
 </context>
 </TS>

@@ -2,58 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>SunshineEventHandler</name>
+    <name>BeautyLevelsForm.ui</name>
     <message>
-        <source>Failed to set uv performance intensity</source>
-        <translation>Failed to set uv performance intensity</translation>
+        <source>Beauty Face</source>
+        <translation>Beauty Face</translation>
     </message>
     <message>
-        <source>Failed to set glimora level</source>
-        <translation>Failed to set glimora level</translation>
+        <source>Beauty Body</source>
+        <translation>Beauty Body</translation>
+    </message>
+</context>
+<context>
+    <name>IntensityChoiceForm.ui</name>
+    <message>
+        <source>Sensitiv</source>
+        <translation>Sensitive</translation>
     </message>
     <message>
-        <source>Failed to set glimora face level</source>
-        <translation>Failed to set glimora face level</translation>
+        <source>Medium</source>
+        <translation>Medium</translation>
     </message>
     <message>
-        <source>Failed to set face tanning intensity</source>
-        <translation>Failed to set face tanning intensity</translation>
+        <source>Intensiv</source>
+        <translation>Intensive</translation>
+    </message>
+</context>
+<context>
+    <name>LightProgrammeChoiceForm.ui</name>
+    <message>
+        <source>Redlight &amp; Infrared</source>
+        <translation>Redlight &amp; Infrared</translation>
     </message>
     <message>
-        <source>Failed to set body uv level</source>
-        <translation>Failed to set body uv level</translation>
+        <source>Beauty Light</source>
+        <translation>Beauty Light</translation>
     </message>
     <message>
-        <source>Failed to set uv adjustment</source>
-        <translation>Failed to set uv adjustment</translation>
+        <source>Energizing Light</source>
+        <translation>Energizing Light</translation>
+    </message>
+</context>
+<context>
+    <name>LucimetChoice</name>
+    <message>
+        <source>Dynamic Sunshine</source>
+        <translation>Dynamic Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set red headlight state</source>
-        <translation>Failed to set red headlight state</translation>
+        <source>Essential Sunshine</source>
+        <translation>Essential Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set red headlight selectable state</source>
-        <translation>Failed to set red headlight selectable state</translation>
+        <source>Controlled Sunshine</source>
+        <translation>Controlled Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set red performance</source>
-        <translation>Failed to set red performance</translation>
+        <source>Miradel Sunshine</source>
+        <translation>Miradel Sunshine</translation>
     </message>
     <message>
-        <source>Failed to set face red intensity</source>
-        <translation>Failed to set face red intensity</translation>
+        <source>- nicht möglich -</source>
+        <translation>- not possible -</translation>
     </message>
+</context>
+<context>
+    <name>LucimetChoiceForm.ui</name>
     <message>
-        <source>Failed to set face warmth intensity</source>
-        <translation>Failed to set face warmth intensity</translation>
-    </message>
-    <message>
-        <source>Failed to set body red intensity</source>
-        <translation>Failed to set body red intensity</translation>
-    </message>
-    <message>
-        <source>Failed to set body warmth intensity</source>
-        <translation>Failed to set body warmth intensity</translation>
+        <source>Lucimet controlled</source>
+        <translation>Lucimet controlled</translation>
     </message>
 </context>
 <context>
@@ -113,6 +129,378 @@
     <message>
         <source>Failed to set red performance preselection</source>
         <translation>Failed to set red performance preselection</translation>
+    </message>
+</context>
+<context>
+    <name>PreselectionMenuForm.ui</name>
+    <message>
+        <source>Vorauswahl</source>
+        <translation>Preselection</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Sensitiv</source>
+        <translation>Sensitive</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Audio source</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Klimaanlage</source>
+        <translation>Air conditioning</translation>
+    </message>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Aqua Cool</source>
+        <translation>Aqua Cool</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Voreinstellung Körperlüfter</source>
+        <translation>Body fan preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung Gesichtslüfter</source>
+        <translation>Face fan preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung Fußlüfter</source>
+        <translation>Feet fan preset</translation>
+    </message>
+    <message>
+        <source>Standard Panel Außendisplay</source>
+        <translation>Default panel of the outer display</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sunshine</translation>
+    </message>
+    <message>
+        <source>Select / Ravelle</source>
+        <translation>Select / Ravelle</translation>
+    </message>
+    <message>
+        <source>Nach der Besonnung</source>
+        <translation>After the session</translation>
+    </message>
+    <message>
+        <source>Reinigungshinweis anzeigen</source>
+        <translation>Show cleaning hint</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf</source>
+        <translation>Fan run-on</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>Lüfterstufe</source>
+        <translation>Fan level</translation>
+    </message>
+</context>
+<context>
+    <name>SolarAngleControlForm.ui</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sunset</translation>
+    </message>
+</context>
+<context>
+    <name>SteloSunshineForm.ui</name>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+</context>
+<context>
+    <name>SunBodyColumnForm.ui</name>
+    <message>
+        <source>Sun Body</source>
+        <translation>Sun Body</translation>
+    </message>
+</context>
+<context>
+    <name>SunFaceColumnForm.ui</name>
+    <message>
+        <source>Sun Face</source>
+        <translation>Sun Face</translation>
+    </message>
+</context>
+<context>
+    <name>SunshineEventHandler</name>
+    <message>
+        <source>Failed to set uv performance intensity</source>
+        <translation>Failed to set uv performance intensity</translation>
+    </message>
+    <message>
+        <source>Failed to set glimora level</source>
+        <translation>Failed to set glimora level</translation>
+    </message>
+    <message>
+        <source>Failed to set glimora face level</source>
+        <translation>Failed to set glimora face level</translation>
+    </message>
+    <message>
+        <source>Failed to set face tanning intensity</source>
+        <translation>Failed to set face tanning intensity</translation>
+    </message>
+    <message>
+        <source>Failed to set body uv level</source>
+        <translation>Failed to set body uv level</translation>
+    </message>
+    <message>
+        <source>Failed to set uv adjustment</source>
+        <translation>Failed to set uv adjustment</translation>
+    </message>
+    <message>
+        <source>Failed to set red headlight state</source>
+        <translation>Failed to set red headlight state</translation>
+    </message>
+    <message>
+        <source>Failed to set red headlight selectable state</source>
+        <translation>Failed to set red headlight selectable state</translation>
+    </message>
+    <message>
+        <source>Failed to set red performance</source>
+        <translation>Failed to set red performance</translation>
+    </message>
+    <message>
+        <source>Failed to set face red intensity</source>
+        <translation>Failed to set face red intensity</translation>
+    </message>
+    <message>
+        <source>Failed to set face warmth intensity</source>
+        <translation>Failed to set face warmth intensity</translation>
+    </message>
+    <message>
+        <source>Failed to set body red intensity</source>
+        <translation>Failed to set body red intensity</translation>
+    </message>
+    <message>
+        <source>Failed to set body warmth intensity</source>
+        <translation>Failed to set body warmth intensity</translation>
+    </message>
+</context>
+<context>
+    <name>SunshineForm.ui</name>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Sunshine</source>
+        <translation>Sunshine</translation>
+    </message>
+</context>
+<context>
+    <name>T73RedAussenLightForm.ui</name>
+    <message>
+        <source>Anti-Aging</source>
+        <translation>Anti-Aging</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Pain Relief</source>
+        <translation>Pain Relief</translation>
+    </message>
+    <message>
+        <source>Energizing</source>
+        <translation>Energizing</translation>
+    </message>
+    <message>
+        <source>Slimming</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+</context>
+<context>
+    <name>T73RedEUAussenLightForm.ui</name>
+    <message>
+        <source>Anti-Aging</source>
+        <translation>Anti-Aging</translation>
+    </message>
+    <message>
+        <source>Slimming</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Pain Relief</source>
+        <translation>Pain Relief</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+</context>
+<context>
+    <name>T73RedInnenLightForm.ui</name>
+    <message>
+        <source>Anti-Aging</source>
+        <translation>Anti-Aging</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Pain Relief</source>
+        <translation>Pain Relief</translation>
+    </message>
+    <message>
+        <source>Energizing</source>
+        <translation>Energizing</translation>
+    </message>
+    <message>
+        <source>Slimming</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>Warmth</source>
+        <translation>Warmth</translation>
+    </message>
+    <message>
+        <source>Headlight</source>
+        <translation>Headlight</translation>
+    </message>
+    <message>
+        <source>Redlight</source>
+        <translation>Redlight</translation>
+    </message>
+</context>
+<context>
+    <name>T73SunshineForm.ui</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauty</translation>
+    </message>
+</context>
+<context>
+    <name>UvLevelMenuForm.ui</name>
+    <message>
+        <source>Rotlicht</source>
+        <translation>Red light</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Röhren</source>
+        <translation>Tubes</translation>
+    </message>
+    <message>
+        <source>Gesichtsbräuner</source>
+        <translation>Face tanner</translation>
+    </message>
+    <message>
+        <source>Headlight</source>
+        <translation>Headlight</translation>
+    </message>
+    <message>
+        <source>Maximale Besonnungszeit</source>
+        <translation>Maximum session time</translation>
+    </message>
+    <message>
+        <source>[Min.]</source>
+        <translation>[min]</translation>
+    </message>
+    <message>
+        <source>Sensor Besonnungszeit</source>
+        <translation>Sensor session time</translation>
+    </message>
+    <message>
+        <source>Sensor HSI-Validierung</source>
+        <translation>Sensor HSI validation</translation>
+    </message>
+    <message>
+        <source>Sensor Demomodus</source>
+        <translation>Sensor demo mode</translation>
+    </message>
+    <message>
+        <source>Sensor RGB-Anzeige</source>
+        <translation>Sensor RGB display</translation>
     </message>
 </context>
 </TS>

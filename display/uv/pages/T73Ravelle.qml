@@ -1,0 +1,5 @@
+import QtQuick 2.15
+
+// Every control writes through the shared columns and choices.
+T73RavelleForm {
+}
