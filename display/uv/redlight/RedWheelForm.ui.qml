@@ -27,7 +27,7 @@ Item {
             part: form.segmentPart
             turn: modelData.turn
             selected: sunshineHandler.redPerformance === modelData.code
-            iconSource: "qrc:/icons/t73redaussen/" + modelData.icon
+            iconSource: modelData.icon
             text: modelData.text
         }
     }

@@ -9,9 +9,9 @@ RedWheel {
     // From the wheel's centre to a segment's centre.
     segmentDistance: 219
     segments: [
-        {code: 1, turn: 0, icon: "anti-aging_white.svg", text: qsTr("Anti-Aging"), range: null},
-        {code: 5, turn: 90, icon: "slimming_white.svg", text: qsTr("Slimming"), range: {low: 0.77, high: 2.32, lowIncluded: true}},
-        {code: 3, turn: 180, icon: "pain_relief_white.svg", text: qsTr("Pain Relief"), range: {low: 2.32, high: 3.95, lowIncluded: true}},
-        {code: 6, turn: -90, icon: "recovery_white.svg", text: qsTr("Recovery"), range: {low: 3.95, high: 5.52, lowIncluded: true}}
+        {code: 1, turn: 0, icon: "qrc:/icons/t73redaussen/anti-aging_white.svg", text: qsTr("Anti-Aging"), range: null},
+        {code: 5, turn: 90, icon: "qrc:/icons/t73redaussen/slimming_white.svg", text: qsTr("Slimming"), range: {low: 0.77, high: 2.32, lowIncluded: true}},
+        {code: 3, turn: 180, icon: "qrc:/icons/t73redaussen/pain_relief_white.svg", text: qsTr("Pain Relief"), range: {low: 2.32, high: 3.95, lowIncluded: true}},
+        {code: 6, turn: -90, icon: "qrc:/icons/t73redaussen/recovery_white.svg", text: qsTr("Recovery"), range: {low: 3.95, high: 5.52, lowIncluded: true}}
     ]
 }
