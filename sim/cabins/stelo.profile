@@ -16,6 +16,5 @@ set SV_PILL_CONNECTIVITY 7
 set SV_PILL_GLIMORA 1
 set SV_FACE_LEVEL_MAX 3
 set SV_DALI_TUBES_AVAILABLE 1
-# What the UV panel shows: programme and booster level.
+# What the UV panel shows: the programme.
 set SV_UV_INTENSITY 2
-set SV_BOOSTER_LEVEL 3
