@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
 // A label on the left; minus, the value, plus and the unit hint on the
-// right. The value comes from centrald and is shown as plain text.
+// right. The value comes from centrald and is shown as plain text. Dimmed,
+// the row is drawn at half opacity and its buttons take no touch.
 Item {
     id: form
 
@@ -12,6 +13,7 @@ Item {
     property alias plusButton: plusButton
     property alias minusArea: minusArea
     property alias plusArea: plusArea
+    property bool dimmed: false
 
     width: parent ? parent.width : 720
     height: 50
@@ -22,6 +24,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: form.width - controls.width - 20
         elide: Text.ElideRight
+        opacity: form.dimmed ? 0.5 : 1
         color: "#444748"
         font.family: "Futura Bk BT"
         font.pixelSize: 18
@@ -31,6 +34,7 @@ Item {
         id: controls
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        opacity: form.dimmed ? 0.5 : 1
         spacing: 10
 
         Image {
@@ -44,6 +48,7 @@ Item {
             MouseArea {
                 id: minusArea
                 anchors.fill: parent
+                enabled: !form.dimmed
             }
         }
 
@@ -70,6 +75,7 @@ Item {
             MouseArea {
                 id: plusArea
                 anchors.fill: parent
+                enabled: !form.dimmed
             }
         }
 

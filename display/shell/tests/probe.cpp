@@ -5,8 +5,9 @@
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N
 //         controls=NAME@X,Y[+][-][=PICTURE];...
 // controls: the named controls of the shown panels, each with its centre in
-// the window, "+" when it shows its unit on or its value active, "-" when it
-// is dimmed or takes no touch, and the picture a level ring shows.
+// the window, "+" when it shows its unit on, its value active or itself
+// selected, "-" when it is dimmed or takes no touch, and the picture a level
+// ring shows.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -56,7 +57,7 @@ QString control(QQuickItem *item, qreal opacity)
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QString text = QStringLiteral("%1@%2,%3").arg(item->objectName()).arg(qRound(at.x())).arg(qRound(at.y()));
     if (propertyIs(item, "active", true) || propertyIs(item, "toggled", true) || propertyIs(item, "value", true) ||
-        propertyIs(item, "spraying", true))
+        propertyIs(item, "spraying", true) || propertyIs(item, "selected", true))
         text += QLatin1Char('+');
     if (opacity < 1 || propertyIs(item, "disabled", true) || propertyIs(item, "usable", false))
         text += QLatin1Char('-');

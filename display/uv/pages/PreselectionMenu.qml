@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
-// Every control writes through the handler and shows what centrald reports.
+// Every control writes through the handler and shows what centrald reports;
+// a stepper's minus stops at 0, its plus has no bound of its own.
 // A combo's own choice would outlive a refused write: its index is bound to
 // the stored value again after every choice.
 PreselectionMenuForm {
@@ -37,9 +38,14 @@ PreselectionMenuForm {
     aromaSwitch.onClicked: preselectionHandler.aroma = !preselectionHandler.aroma
     cleanHintSwitch.onClicked: preselectionHandler.posttanCleanHint = !preselectionHandler.posttanCleanHint
 
-    bodyFanStepper.onStepped: airHandler.bodyLevelPresel = value
-    faceFanStepper.onStepped: airHandler.faceLevelPresel = value
-    feetFanStepper.onStepped: airHandler.feetLevelPresel = value
-    runOnStepper.onStepped: preselectionHandler.postTanningDuration = value
-    runOnLevelStepper.onStepped: preselectionHandler.postTanningFanLevel = value
+    bodyFanStepper.onMinusClicked: if (airHandler.bodyLevelPresel > 0) airHandler.bodyLevelPresel -= 1
+    bodyFanStepper.onPlusClicked: airHandler.bodyLevelPresel += 1
+    faceFanStepper.onMinusClicked: if (airHandler.faceLevelPresel > 0) airHandler.faceLevelPresel -= 1
+    faceFanStepper.onPlusClicked: airHandler.faceLevelPresel += 1
+    feetFanStepper.onMinusClicked: if (airHandler.feetLevelPresel > 0) airHandler.feetLevelPresel -= 1
+    feetFanStepper.onPlusClicked: airHandler.feetLevelPresel += 1
+    runOnStepper.onMinusClicked: if (preselectionHandler.postTanningDuration > 0) preselectionHandler.postTanningDuration -= 1
+    runOnStepper.onPlusClicked: preselectionHandler.postTanningDuration += 1
+    runOnLevelStepper.onMinusClicked: if (preselectionHandler.postTanningFanLevel > 0) preselectionHandler.postTanningFanLevel -= 1
+    runOnLevelStepper.onPlusClicked: preselectionHandler.postTanningFanLevel += 1
 }

@@ -90,24 +90,24 @@ ServicePanel {
                 currentIndex: form.aquaIndex
             }
         }
-        ServiceStepperRow {
+        StepperRow {
             id: bodyFanStepper
             objectName: "bodyFanStepper"
             label: qsTr("Voreinstellung Körperlüfter")
-            count: airHandler.bodyLevelPresel
+            value: airHandler.bodyLevelPresel
         }
-        ServiceStepperRow {
+        StepperRow {
             id: faceFanStepper
             objectName: "faceFanStepper"
             label: qsTr("Voreinstellung Gesichtslüfter")
-            count: airHandler.faceLevelPresel
+            value: airHandler.faceLevelPresel
         }
-        ServiceStepperRow {
+        StepperRow {
             id: feetFanStepper
             objectName: "feetFanStepper"
             label: qsTr("Voreinstellung Fußlüfter")
             dimmed: (airHandler.available & airHandler.FEETFAN_CONFIG_FLAG) === 0
-            count: airHandler.feetLevelPresel
+            value: airHandler.feetLevelPresel
         }
         ServiceRow {
             label: qsTr("Standard Panel Außendisplay")
@@ -137,18 +137,18 @@ ServicePanel {
         ServiceRow {
             label: qsTr("Lüfternachlauf")
         }
-        ServiceStepperRow {
+        StepperRow {
             id: runOnStepper
             objectName: "runOnStepper"
             label: qsTr("Dauer")
             unit: qsTr("[m]")
-            count: preselectionHandler.postTanningDuration
+            value: preselectionHandler.postTanningDuration
         }
-        ServiceStepperRow {
+        StepperRow {
             id: runOnLevelStepper
             objectName: "runOnLevelStepper"
             label: qsTr("Lüfterstufe")
-            count: preselectionHandler.postTanningFanLevel
+            value: preselectionHandler.postTanningFanLevel
         }
     }
 }

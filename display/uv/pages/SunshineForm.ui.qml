@@ -16,7 +16,6 @@ Item {
 
     Row {
         id: columns
-        objectName: "sunshineColumns"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 30

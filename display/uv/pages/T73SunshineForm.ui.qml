@@ -21,7 +21,6 @@ Item {
     }
 
     Row {
-        objectName: "sunshineColumns"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 220
         spacing: 47

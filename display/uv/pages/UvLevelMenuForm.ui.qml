@@ -42,21 +42,21 @@ ServicePanel {
                 y: 2
                 width: parent.width - 40
 
-                ServiceStepperRow {
+                StepperRow {
                     id: tubeStepper
                     objectName: "tubeStepper"
                     height: 59
                     label: qsTr("Röhren")
-                    count: tanningHandler.tubeUvLevel
+                    value: tanningHandler.tubeUvLevel
                 }
                 ServiceDivider {
                 }
-                ServiceStepperRow {
+                StepperRow {
                     id: faceStepper
                     objectName: "faceStepper"
                     height: 59
                     label: qsTr("Gesichtsbräuner")
-                    count: tanningHandler.ftUvLevel
+                    value: tanningHandler.ftUvLevel
                 }
                 ServiceDivider {
                 }
@@ -74,25 +74,25 @@ ServicePanel {
                 ServiceDivider {
                     visible: form.headlightShown
                 }
-                ServiceStepperRow {
+                StepperRow {
                     id: maxTimeStepper
                     objectName: "maxTimeStepper"
                     height: 59
                     label: qsTr("Maximale Besonnungszeit")
                     unit: qsTr("[Min.]")
-                    count: tanningHandler.maxTanningTime
+                    value: tanningHandler.maxTanningTime
                 }
                 ServiceDivider {
                     visible: form.sensor
                 }
-                ServiceStepperRow {
+                StepperRow {
                     id: sensorTimeStepper
                     objectName: "sensorTimeStepper"
                     visible: form.sensor
                     height: 59
                     label: qsTr("Sensor Besonnungszeit")
                     unit: qsTr("[Min.]")
-                    count: tanningHandler.sensorTanningTime
+                    value: tanningHandler.sensorTanningTime
                 }
                 ServiceDivider {
                     visible: form.sensor

@@ -23,7 +23,6 @@ Item {
     property alias musicControls: musicControls
 
     Row {
-        objectName: "programmeRow"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 56
         height: 236
@@ -87,7 +86,6 @@ Item {
     }
 
     Row {
-        objectName: "intensityRow"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 56 + 236 + 36
         height: 304
@@ -116,7 +114,6 @@ Item {
 
             Column {
                 id: headlight
-                objectName: "headlight"
                 visible: sunshineHandler.redHeadlightAvailable
                 spacing: 10
 
