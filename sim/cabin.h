@@ -117,6 +117,9 @@ void cabin_aroma_test_cycle(SimCabin *cabin);
 void cabin_aroma_reset(SimCabin *cabin);
 void cabin_spray_cycle(SimCabin *cabin);
 void cabin_deko_color(SimCabin *cabin);
+// Puts a value written beyond [lowest, highest] (read as signed) back to the
+// end it passed.
+void cabin_keep_in_range(SimCabin *cabin, uint16_t id, int32_t lowest, int32_t highest);
 void cabin_dali_send(SimCabin *cabin);
 // The last arc power a ballast took; 0 when the tube has no such ballast.
 int cabin_dali_level(SimCabin *cabin, int tube, int address, uint8_t *level);

@@ -1,6 +1,7 @@
 // Decorative light colour and the DALI bus: ballasts on numbered tubes
 // that take manual commands, the initialisation of a tube with its check
-// questions, and the firmware list of a tube.
+// questions, and the firmware list of a tube; the ranges of the dynamic
+// light show and the backlights.
 #include "cabin.h"
 
 namespace {
@@ -20,17 +21,30 @@ std::vector<CabinBallast *> tube_ballasts(SimCabin *cabin, int tube)
     return found;
 }
 
+// The positions assigned on the tube so far, and `asked` after them unless
+// it is 0; their count in *assigned.
+std::vector<uint8_t> physical_addresses(SimCabin *cabin, uint8_t asked, size_t *assigned)
+{
+    std::vector<uint8_t> physical(TUBE_SIZE, 0);
+    *assigned = 0;
+    for (CabinBallast *ballast : tube_ballasts(cabin, cabin->init_tube))
+        if (ballast->physical && *assigned < TUBE_SIZE)
+            physical[(*assigned)++] = ballast->physical;
+    if (asked && *assigned < TUBE_SIZE)
+        physical[*assigned] = asked;
+    return physical;
+}
+
 // The unassigned ballasts of the tube, the positions assigned so far, the
 // step and no pending pair.
 void publish_init_state(SimCabin *cabin)
 {
-    std::vector<uint8_t> found(TUBE_SIZE * 2, 0), physical(TUBE_SIZE, 0);
+    std::vector<uint8_t> found(TUBE_SIZE * 2, 0);
     size_t unassigned = 0, assigned = 0;
+    std::vector<uint8_t> physical = physical_addresses(cabin, 0, &assigned);
     std::vector<CabinBallast *> ballasts = tube_ballasts(cabin, cabin->init_tube);
     for (CabinBallast *ballast : ballasts) {
-        if (ballast->physical && assigned < TUBE_SIZE) {
-            physical[assigned++] = ballast->physical;
-        } else if (!ballast->physical && unassigned < TUBE_SIZE) {
+        if (!ballast->physical && unassigned < TUBE_SIZE) {
             found[2 * unassigned] = ballast->address;
             found[2 * unassigned + 1] = ballast->old_firmware ? 1 : 0;
             unassigned++;
@@ -65,6 +79,14 @@ void cabin_deko_color(SimCabin *cabin)
     uint32_t color = cabin_int(cabin, SV_DEKO_COLOR);
     if (color > 0xFFFFFF)
         sim_set_int(cabin->sim, SV_DEKO_COLOR, color & 0xFFFFFF);
+}
+
+void cabin_keep_in_range(SimCabin *cabin, uint16_t id, int32_t lowest, int32_t highest)
+{
+    // A step past either end leaves the end: the value before the step.
+    int32_t value = (int32_t)cabin_int(cabin, id);
+    if (value < lowest || value > highest)
+        sim_set_int(cabin->sim, id, (uint32_t)(value < lowest ? lowest : highest));
 }
 
 void cabin_dali_send(SimCabin *cabin)
@@ -109,7 +131,11 @@ void cabin_dali_match(SimCabin *cabin)
     uint8_t position = 0;
     if (!cabin->init_tube || !pending_ballast(cabin, &position))
         return;
+    // The asked position is listed while its lamp is tested (the step index
+    // waits for the answer); "no" drops it again.
     cabin_schedule(cabin, DALI_STEP, cabin->timing.dali_ms, [cabin, position] {
+        size_t assigned = 0;
+        sim_set_buffer(cabin->sim, SV_DALI_INIT_PHYSICAL_ADDRESSES, physical_addresses(cabin, position, &assigned));
         sim_set_int(cabin->sim, SV_DALI_INIT_TEST_ADDRESS, position);
         cabin_error_raise(cabin, TYPE_DALI_INIT, USER_YESNO, "DALI",
                           "Leuchtet die Lampe an Position " + std::to_string(position) + "?");

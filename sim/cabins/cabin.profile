@@ -58,6 +58,15 @@ set SV_AQUA_COOL_SELECTABLE 1
 set SV_AROMA_SELECTABLE 1
 set SV_MQTT_STATUS 1
 
+# Decorative light (blue #0000cc, two schedule entries: weekdays and the
+# weekend), dynamic light show, white light and the two backlights.
+set SV_DEKO_COLOR 204
+set SV_DEKO_SCHEDULE 6:30#22:0#31,8:0#20:0#96
+set SV_DYNLIGHT_SHOW 2
+set SV_DEKO_WHITE_BRIGHTNESS 128
+set SV_BACKLIGHT_OUT 80
+set SV_BACKLIGHT_IN 60
+
 # Logs: level (1 info, 2 warning, 3 error, 4 debug), time, text.
 log system 1 1765782000 centrald gestartet
 log system 2 1765785600 Luftfilter: Wechsel in 30 Tagen fällig

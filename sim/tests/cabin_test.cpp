@@ -300,6 +300,13 @@ TEST_F(Cabin, EveryProfileSetsItsDisplayKindAndEquipment)
         EXPECT_EQ(read_int(SV_PILL_CONNECTIVITY), c.connectivity);
         EXPECT_EQ(read_int(SV_PILL_AIRCON_AVAILABLE), c.aircon);
         EXPECT_EQ(read_string(SV_SOFTWARE_VERSION), "3.2.1");
+        // Decorative and white light and the backlights of every cabin.
+        EXPECT_EQ(read_int(SV_DEKO_COLOR), 204u);
+        EXPECT_EQ(read_string(SV_DEKO_SCHEDULE), "6:30#22:0#31,8:0#20:0#96");
+        EXPECT_EQ(read_int(SV_DYNLIGHT_SHOW), 2u);
+        EXPECT_EQ(read_int(SV_DEKO_WHITE_BRIGHTNESS), 128u);
+        EXPECT_EQ(read_int(SV_BACKLIGHT_OUT), 80u);
+        EXPECT_EQ(read_int(SV_BACKLIGHT_IN), 60u);
     }
     // The red-light profile gives the EU front end and the red headlight.
     EXPECT_EQ(read_int(SV_PILL_UV_CODE), 11u);
@@ -489,12 +496,14 @@ TEST_F(Cabin, DaliTubeInitialisationAsksAndAssigns)
     struct Step {
         uint8_t ballast, position;
         uint32_t feedback;
+        std::vector<uint8_t> asked_start;  // listed while the lamp is tested
+        uint32_t index;                    // the step, unchanged until the answer
         std::vector<uint8_t> physical_start, found_start;
     };
     const Step steps[] = {
-        {9, 14, 3, {0}, {5, 0, 9, 1, 12, 0}},    // "no": nothing assigned
-        {9, 14, FEEDBACK_YES, {14, 0}, {5, 0, 12, 0, 0}},
-        {5, 2, FEEDBACK_YES, {2, 14, 0}, {12, 0, 0}},
+        {9, 14, 3, {14, 0}, 0, {0}, {5, 0, 9, 1, 12, 0}},    // "no": nothing assigned
+        {9, 14, FEEDBACK_YES, {14, 0}, 0, {14, 0}, {5, 0, 12, 0, 0}},
+        {5, 2, FEEDBACK_YES, {14, 2, 0}, 1, {2, 14, 0}, {12, 0, 0}},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(std::to_string(step.ballast) + " -> " + std::to_string(step.position));
@@ -504,6 +513,9 @@ TEST_F(Cabin, DaliTubeInitialisationAsksAndAssigns)
         EXPECT_EQ(read_int(SV_ERROR_TYPE), 6u);
         EXPECT_EQ(read_int(SV_ERROR_USER), 4u);
         EXPECT_EQ(read_int(SV_DALI_INIT_TEST_ADDRESS), step.position);
+        std::vector<uint8_t> asked = read_buffer(SV_DALI_INIT_PHYSICAL_ADDRESSES);
+        EXPECT_EQ(std::vector<uint8_t>(asked.begin(), asked.begin() + step.asked_start.size()), step.asked_start);
+        EXPECT_EQ(read_int(SV_DALI_INIT_PHYSICAL_ADDRESS_INDEX), step.index);
         ASSERT_EQ(client_set_int(SV_ERROR_FEEDBACK, step.feedback, ORIGIN_USER), 1);
         EXPECT_TRUE(eventually([&] { return !read_bool(SV_ERROR_ACTIVE); }));
         EXPECT_EQ(read_buffer(SV_DALI_INIT_MATCH_ADDRESS), (std::vector<uint8_t>{0, 0}));
@@ -517,6 +529,27 @@ TEST_F(Cabin, DaliTubeInitialisationAsksAndAssigns)
     }
     EXPECT_EQ(read_int(SV_DALI_INIT_PHYSICAL_ADDRESS_INDEX), 2u);
     ASSERT_EQ(client_trigger_action(SV_DALI_INIT_TUBE_CANCEL, ORIGIN_USER), 1);
+}
+
+// The show number and the backlights stay in their ranges: a step past an
+// end leaves the end, and the display hears of it.
+TEST_F(Cabin, ShowNumberAndBacklightsKeepTheirRanges)
+{
+    const struct {
+        uint16_t id;
+        uint32_t start, written, kept;
+    } cases[] = {
+        {SV_DYNLIGHT_SHOW, 1, 0, 1},           {SV_DYNLIGHT_SHOW, 8, 9, 8},
+        {SV_DYNLIGHT_SHOW, 2, 3, 3},           {SV_BACKLIGHT_OUT, 0, 0xFFFFFFFF, 0},
+        {SV_BACKLIGHT_OUT, 100, 101, 100},     {SV_BACKLIGHT_IN, 60, 59, 59},
+        {SV_BACKLIGHT_IN, 0, 0xFFFFFFFF, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.written));
+        sim_set_int(sim, c.id, c.start);
+        ASSERT_EQ(client_set_int(c.id, c.written, ORIGIN_USER), 1);
+        EXPECT_TRUE(eventually([&] { return read_int(c.id) == c.kept; }));
+    }
 }
 
 TEST_F(Cabin, DaliFirmwareListOfATube)
