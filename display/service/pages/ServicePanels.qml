@@ -31,8 +31,8 @@ ServicePanelsForm {
             panels.appearanceMenu.visible = false;
             panels.colorPicker.visible = true;
             panels.colorPicker.callback = callbackFunc;
-            panels.colorPicker.hexInput.text = hexcolor;
-            panels.colorPicker.colorField.color = hexcolor;
+            panels.colorPicker.hexcolorInput.text = hexcolor;
+            panels.colorPicker.colorRect.color = hexcolor;
             panels.colorPicker.toHSV();
         }
     }

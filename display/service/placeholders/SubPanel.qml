@@ -1,6 +1,6 @@
 import QtQuick 2.15
 
-// Stands in a sub-panel's place (web-radio stations, playlist, LED firmware
-// check) until it exists: empty.
+// Stands in a sub-panel's place (web-radio stations, playlist) until it
+// exists: empty.
 Item {
 }

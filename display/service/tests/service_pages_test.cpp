@@ -275,7 +275,7 @@ void ServicePagesTest::subPanelsAreRouted()
     QMetaObject::invokeMethod(item("appearanceMenu"), "colorPickerReq", Q_ARG(QVariant, QVariant()),
                               Q_ARG(QString, QStringLiteral("#12ab34")));
     QVERIFY(item("colorPicker")->isVisible());
-    QCOMPARE(item("colorPicker")->property("hexInput").value<QObject *>()->property("text").toString(),
+    QCOMPARE(item("colorPicker")->property("hexcolorInput").value<QObject *>()->property("text").toString(),
              QStringLiteral("#12ab34"));
 
     select(4);
