@@ -120,5 +120,8 @@ int client_read_u64_5c(uint16_t id, uint64_t *value);
 int client_get_next_changed(uint32_t *id, int timeout_ms);
 void client_disable_change_tracking(void);
 void client_close(void);
+// Requests that found no connection to centrald or lost it, counted since the
+// start of the process by every thread; a caller compares two readings.
+unsigned long client_connection_failures(void);
 // The epoll set watching the socket and both eventfds; -1 without connection.
 int client_get_epoll_fd(void);

@@ -32,6 +32,8 @@ uint8_t changedFlags[IPC_CHANGED_ID_COUNT];
 // Created once; read without the lock by requesters that interrupt a waiter.
 std::atomic<int> changepoll_fd{-1};
 
+std::atomic<unsigned long> connection_failures{0};
+
 void close_locked(void)
 {
     if (socket_fd == -1)
@@ -276,13 +278,16 @@ int client_connect(void)
 
 int exchange_locked(const IpcFrame *request, const void *payload, const CallLines *lines, IpcFrame *answer)
 {
-    if (socket_fd == -1)
+    if (socket_fd == -1) {
+        connection_failures++;
         return 0;
+    }
     uint8_t bytes[IPC_FRAME_SIZE];
     ipc_frame_encode(request, bytes);
     if (!send_all(bytes, sizeof(bytes))) {
         perror("sending ipc message to daemon failed");
         close_locked();
+        connection_failures++;
         if (lines)
             fprintf(stderr, lines->send_failed, request->id);
         return 0;
@@ -290,10 +295,14 @@ int exchange_locked(const IpcFrame *request, const void *payload, const CallLine
     if (payload && request->value > 0 && !send_all(payload, request->value)) {
         perror("Failed to send buffer");
         close_locked();
+        connection_failures++;
         return 0;
     }
     for (;;) {
-        if (receive_frame(answer) != 1) {
+        const int received = receive_frame(answer);
+        if (received != 1) {
+            if (received == 0)
+                connection_failures++;
             if (lines)
                 fprintf(stderr, lines->receive_failed, request->id);
             return 0;
@@ -315,6 +324,7 @@ int client_receive_payload_locked(void *into, uint64_t length, const char *error
         if (!receive_all(into ? bytes : scratch, piece)) {
             perror(error_text);
             close_locked();
+            connection_failures++;
             return 0;
         }
         if (into)
@@ -376,6 +386,11 @@ void client_close(void)
     lock_for_request();
     close_locked();
     unlock_client();
+}
+
+unsigned long client_connection_failures(void)
+{
+    return connection_failures.load();
 }
 
 int client_get_epoll_fd(void)

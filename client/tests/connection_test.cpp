@@ -49,6 +49,38 @@ TEST_F(Connection, DaemonAbsentFailsUntilItComes)
     EXPECT_EQ(value, 1u);
 }
 
+// Only a request that finds no daemon or loses the connection counts; an
+// answer, even a refusal or a spoilt one, does not.
+TEST_F(Connection, ConnectionFailuresAreCounted)
+{
+    struct Case {
+        const char *what;
+        SimFaultKind fault;  // SIM_FAULT_NOTIFY_FIRST: none that spoils the answer
+        bool stopped;
+        unsigned long counted;
+    };
+    const Case cases[] = {
+        {"answered", SIM_FAULT_NOTIFY_FIRST, false, 0},
+        {"refused", SIM_FAULT_ERROR, false, 0},
+        {"bad magic", SIM_FAULT_BAD_MAGIC, false, 0},
+        {"half an answer, then closed", SIM_FAULT_PARTIAL_CLOSE, false, 1},
+        {"no daemon", SIM_FAULT_NOTIFY_FIRST, true, 1},
+    };
+    start();
+    for (const Case &c : cases) {
+        if (c.stopped) {
+            sim_stop(sim);
+            sim = nullptr;
+        } else {
+            sim_add_fault(sim, SimFault{c.fault, IPC_CMD_GET_INT, SV_LANGUAGE});
+        }
+        const unsigned long before = client_connection_failures();
+        uint32_t value = 0;
+        client_get_int(SV_LANGUAGE, &value);
+        EXPECT_EQ(client_connection_failures() - before, c.counted) << c.what;
+    }
+}
+
 TEST_F(Connection, RestartIsRepairedByTheNextRequest)
 {
     start();

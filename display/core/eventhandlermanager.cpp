@@ -57,9 +57,23 @@ void EventHandlerManager::refreshAll(uint32_t stateval_id)
         handler->refresh(stateval_id);
 }
 
+bool EventHandlerManager::sweepAfterFailedWait()
+{
+    const unsigned long failuresBefore = client_connection_failures();
+    if (m_afterFailedWait)
+        m_afterFailedWait();
+    sleep(1);
+    refreshAll(0);
+    return client_connection_failures() == failuresBefore;
+}
+
 void *EventHandlerManager::refreshThread(void *manager)
 {
     auto *self = static_cast<EventHandlerManager *>(manager);
+    // centrald can come back during a sweep: the reads made before then
+    // failed, and no change will announce their values again. So sweeps
+    // follow until one meets no lost connection.
+    bool sweepPending = false;
     for (;;) {
         uint32_t id = 0;
         const int result = client_get_next_changed(&id, 1000);
@@ -71,10 +85,8 @@ void *EventHandlerManager::refreshThread(void *manager)
             }
         } else if (result == -1) {
             perror("Failed refresh statevals");
-            if (self->m_afterFailedWait)
-                self->m_afterFailedWait();
-            sleep(1);
-            self->refreshAll(0);
         }
+        if (result == -1 || sweepPending)
+            sweepPending = !self->sweepAfterFailedWait();
     }
 }

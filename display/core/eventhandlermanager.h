@@ -70,6 +70,10 @@ public:
 
 private:
     static void *refreshThread(void *manager);
+    // After a failed wait: the registry's call, a second's pause, then
+    // refresh(0) on every handler. True when no request in it lost the
+    // connection to centrald.
+    bool sweepAfterFailedWait();
 
     const uint APPLICATION_INNEN = ::APPLICATION_INNEN;
     const uint APPLICATION_AUSSEN = ::APPLICATION_AUSSEN;

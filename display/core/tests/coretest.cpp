@@ -30,10 +30,16 @@ void StandIn::stop()
     m_sim = nullptr;
 }
 
-void StandIn::restart()
+void StandIn::restart(const QByteArray &configLines)
 {
     stop();
-    m_sim = sim_start(m_path.constData());
+    const QByteArray configPath = m_path + ".config";
+    if (!configLines.isEmpty()) {
+        QFile config(QString::fromLocal8Bit(configPath));
+        if (!config.open(QIODevice::WriteOnly) || config.write(configLines) != configLines.size())
+            abort();
+    }
+    m_sim = sim_start(m_path.constData(), configLines.isEmpty() ? nullptr : configPath.constData());
     if (!m_sim) {
         fprintf(stderr, "cannot start the stand-in on %s\n", m_path.constData());
         abort();

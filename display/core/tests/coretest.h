@@ -31,8 +31,9 @@ public:
 
     Sim *sim() const { return m_sim; }
     void stop();
-    // A new stand-in on the same path, like a restart of centrald.
-    void restart();
+    // A new stand-in on the same path, like a restart of centrald; its
+    // control lines, if any, apply before the first client connects.
+    void restart(const QByteArray &configLines = QByteArray());
     // The journal entries with this command (and id, unless -1).
     std::vector<SimRequest> requests(uint16_t command, int id = -1) const;
 

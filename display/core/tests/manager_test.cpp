@@ -66,6 +66,7 @@ private slots:
     void refreshReachesEveryHandlerInOrder();
     void changesArriveThroughRefreshThread();
     void lostStandIn();
+    void backDuringASweep();
     void aboutToQuit();
 
 private:
@@ -185,6 +186,23 @@ void ManagerTest::lostStandIn()
     m_standIn.restart();
     sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 12, 0);
     QTRY_COMPARE(root()->property("panel").toUInt(), 12u);
+}
+
+// centrald comes back while a sweep runs: the reads of the first handler
+// still find no connection, the later ones find the new centrald. Sweeps go
+// on until one has lost no connection, so the first handler's values arrive
+// although centrald announces no change.
+void ManagerTest::backDuringASweep()
+{
+    OutputCapture capture(STDERR_FILENO);
+    m_standIn.stop();
+    QTRY_VERIFY(capture.text().contains(QStringLiteral("Failed refresh statevals")));
+    const int firstHandlerReads = tableReads(ConfigMenuEventHandler::instance(), 0).size();
+    m_standIn.restart(QStringLiteral("set SV_MAIN_PANEL_ACTIVE 9\nfail partial-close times=%1\n")
+                          .arg(firstHandlerReads)
+                          .toLatin1());
+    QTRY_COMPARE_WITH_TIMEOUT(root()->property("panel").toUInt(), 9u, 20000);
+    QVERIFY(sim_journal_count(m_standIn.sim(), IPC_CMD_GET_INT, SV_MAIN_PANEL_ACTIVE) >= 2);
 }
 
 void ManagerTest::aboutToQuit()
