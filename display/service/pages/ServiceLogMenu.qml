@@ -16,15 +16,17 @@ ServiceLogMenuForm {
         logModel.clear();
         for (var i = 0; i < logJsons.length; i++) {
             var entry = null;
+            var parsed = true;
             try {
                 entry = JSON.parse(logJsons[i]);
             } catch (error) {
+                parsed = false;
                 console.warn("unreadable log line " + (i + 1));
             }
             logModel.append({
                 dateString: member(entry, "date", "---"),
                 levelString: member(entry, "level", "unknown"),
-                messageString: member(entry, "msg", unreadable),
+                messageString: parsed ? member(entry, "msg", "-") : unreadable,
                 last: i === logJsons.length - 1
             });
         }

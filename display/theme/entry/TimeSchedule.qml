@@ -55,19 +55,27 @@ TimeScheduleComponent {
         row[field] = editing;
     }
 
+    // Plus wraps past the top of the range, minus wraps only at 0: a preset
+    // value out of range (an hour of 25) steps down one at a time.
+    function stepped(value, delta, range) {
+        if (delta > 0)
+            return (value + 1) % range;
+        return value === 0 ? range - 1 : value - 1;
+    }
+
     function stepOn(delta) {
         if (changingOnHours)
-            onHour = (onHour + delta + 24) % 24;
+            onHour = stepped(onHour, delta, 24);
         else
-            onMinute = (onMinute + delta + 60) % 60;
+            onMinute = stepped(onMinute, delta, 60);
         onTimeChanged(onHour, onMinute);
     }
 
     function stepOff(delta) {
         if (changingOffHours)
-            offHour = (offHour + delta + 24) % 24;
+            offHour = stepped(offHour, delta, 24);
         else
-            offMinute = (offMinute + delta + 60) % 60;
+            offMinute = stepped(offMinute, delta, 60);
         offTimeChanged(offHour, offMinute);
     }
 

@@ -132,6 +132,8 @@ Item {
                 {tag: "off hour plus", preset: "0:0#8:10#0", field: "offHourField", button: "plusOff", signal: "offTimeChanged", args: [9, 10]},
                 {tag: "off minute minus at 0", preset: "0:0#8:0#0", field: "offMinuteField", button: "minusOff", signal: "offTimeChanged", args: [8, 59]},
                 {tag: "hour 25 plus", preset: "25:0#0:0#0", field: "onHourField", button: "plusOn", signal: "onTimeChanged", args: [2, 0]},
+                {tag: "hour 25 minus", preset: "25:0#0:0#0", field: "onHourField", button: "minusOn", signal: "onTimeChanged", args: [24, 0]},
+                {tag: "off minute 61 minus", preset: "0:0#3:61#0", field: "offMinuteField", button: "minusOff", signal: "offTimeChanged", args: [3, 60]},
             ];
         }
 
