@@ -23,16 +23,22 @@ bool readBufferBytes(uint16_t id, quint64 bytes, QByteArray *received)
     return true;
 }
 
-BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received)
+BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received, bool *cut)
 {
     received->clear();
+    if (cut)
+        *cut = false;
     quint64 length = 0;
     if (!readBufferLength(id, &length))
         return BufferRead::LengthFailed;
     if (length == 0)
         return BufferRead::Empty;
-    if (!readBufferBytes(id, qMin(length, maxBytes), received))
+    const quint64 bound = qMin(maxBytes, BUFFER_MAX_BYTES);
+    if (!readBufferBytes(id, qMin(length, bound), received))
         return BufferRead::BufferFailed;
+    // A buffer that shrank between the two reads may end short of the bound.
+    if (cut)
+        *cut = length > bound && static_cast<quint64>(received->size()) == bound;
     return BufferRead::Read;
 }
 

@@ -15,8 +15,9 @@ enum class BufferRead { Empty, Read, LengthFailed, BufferFailed };
 
 // Empty: a length of 0; Read: the bytes received, at most maxBytes (and
 // never more than BUFFER_MAX_BYTES). After Empty or a failure received is
-// empty.
-BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received);
+// empty. cut, if given, tells whether the bytes received stop inside a
+// longer buffer.
+BufferRead readBoundedBuffer(uint16_t id, quint64 maxBytes, QByteArray *received, bool *cut = nullptr);
 
 // One read of at most capacity bytes (and BUFFER_MAX_BYTES), the rest
 // dropped; false when it failed, received then empty.

@@ -40,15 +40,20 @@ QByteArray webradioUpload(const QStringList &entries)
     return buffer;
 }
 
-QStringList displayNameList(const QByteArray &received)
+QStringList displayNameList(const QByteArray &received, bool cut)
 {
     QStringList names;
     const FileNameList list = file_name_list_from_buffer(received.constData(), static_cast<size_t>(received.size()));
+    const bool lastPartial = cut && list.length == static_cast<size_t>(received.size());
     size_t cursor = 0;
     const char *part;
     size_t partLength;
-    while (file_name_list_next(&list, &cursor, &part, &partLength))
+    while (file_name_list_next(&list, &cursor, &part, &partLength)) {
+        // The cursor passes the text's end after the last part.
+        if (lastPartial && cursor > list.length)
+            break;
         if (partLength > 0)
             names.append(QString::fromUtf8(part, static_cast<int>(partLength)));
+    }
     return names;
 }

@@ -20,5 +20,7 @@ QStringList webradioStations(const QByteArray &received);
 QByteArray webradioUpload(const QStringList &entries);
 
 // The names of a name list as the display shows them: the text up to its
-// first NUL or the end received, split at ":", empty names dropped.
-QStringList displayNameList(const QByteArray &received);
+// first NUL or the end received, split at ":", empty names dropped. When
+// the bytes were cut from a longer buffer and the text runs to their end,
+// its last name may be partial and is dropped too.
+QStringList displayNameList(const QByteArray &received, bool cut = false);

@@ -1,6 +1,7 @@
 // The table row of a name list (the audio handler's playlists and USB files,
 // the video playlists and USB files): the length, then at most
-// AUDIO_LIST_MAX_BYTES of the buffer, split for the display. A failed read
+// AUDIO_LIST_MAX_BYTES of the buffer, split for the display without a name
+// cut there. A failed read
 // or an empty buffer empties the list and signals it whatever it held; a
 // list read is stored and signalled by the rule of when.
 #pragma once
@@ -31,7 +32,8 @@ AbstractEventHandler::Row nameListRow(uint16_t id, QStringList H::*field, void (
     // No notifies: a failed read signals the emptied list.
     row.run = [=](Base &self, Base::Pass &pass) {
         QByteArray received;
-        const BufferRead result = readBoundedBuffer(id, AUDIO_LIST_MAX_BYTES, &received);
+        bool cut = false;
+        const BufferRead result = readBoundedBuffer(id, AUDIO_LIST_MAX_BYTES, &received, &cut);
         if (result == BufferRead::LengthFailed && lengthFailure)
             fprintf(stderr, "%s\n", lengthFailure);
         const bool readable = result == BufferRead::Read || result == BufferRead::Empty;
@@ -39,7 +41,7 @@ AbstractEventHandler::Row nameListRow(uint16_t id, QStringList H::*field, void (
             emptied.store(self, pass, QStringList());
             return readable;
         }
-        const QStringList names = displayNameList(received);
+        const QStringList names = displayNameList(received, cut);
         if (announce) {
             // Compared where the list is stored, just before it is.
             const H *handler = static_cast<const H *>(&self);

@@ -167,6 +167,14 @@ void AudioHandlerTest::nameList()
     QCOMPARE(read(""), QStringList());
     QCOMPARE(spy.count(), before + 2);
     QCOMPARE(read(QByteArray("Regen.mp3\0Rest.mp3", 18)), QStringList{"Regen.mp3"});
+    // Longer than the 4 MiB the display reads: 13 bytes a name with its
+    // colon, so 322638 whole names and the start of one more are read.
+    QByteArray longList;
+    for (int i = 0; i < 322700; ++i)
+        longList += QStringLiteral("n%1.mp3:").arg(i, 7, 10, QLatin1Char('0')).toLatin1();
+    const QStringList names = read(longList);
+    QCOMPARE(names.size(), 322638);
+    QCOMPARE(names.last(), QStringLiteral("n0322637.mp3"));
 }
 
 void AudioHandlerTest::failedNameListEmptiesIt_data()
@@ -237,13 +245,16 @@ void AudioHandlerTest::boundedRead_data()
     QTest::addColumn<bool>("lengthFails");
     QTest::addColumn<int>("result");
     QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<bool>("cut");
     QTest::newRow("within the bound") << QByteArray("Sommer.mp3") << false << int(BufferRead::Read)
-                                      << QByteArray("Sommer.mp3");
+                                      << QByteArray("Sommer.mp3") << false;
+    QTest::newRow("at the bound") << QByteArray("Sommer.mp3:W") << false << int(BufferRead::Read)
+                                  << QByteArray("Sommer.mp3:W") << false;
     QTest::newRow("cut at the bound") << QByteArray("Sommer.mp3:Wellen.mp3") << false << int(BufferRead::Read)
-                                      << QByteArray("Sommer.mp3:W");
-    QTest::newRow("length 0") << QByteArray() << false << int(BufferRead::Empty) << QByteArray();
+                                      << QByteArray("Sommer.mp3:W") << true;
+    QTest::newRow("length 0") << QByteArray() << false << int(BufferRead::Empty) << QByteArray() << false;
     QTest::newRow("length fails") << QByteArray("Sommer.mp3") << true << int(BufferRead::LengthFailed)
-                                  << QByteArray();
+                                  << QByteArray() << false;
 }
 
 void AudioHandlerTest::boundedRead()
@@ -252,12 +263,15 @@ void AudioHandlerTest::boundedRead()
     QFETCH(bool, lengthFails);
     QFETCH(int, result);
     QFETCH(QByteArray, received);
+    QFETCH(bool, cut);
     sim_set_buffer(m_standIn.sim(), SV_PLAYLIST_MUSIC, bytesOf(buffer), 0);
     if (lengthFails)
         sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_GET_BUFFER, SV_PLAYLIST_MUSIC});
     QByteArray read("left over");
-    QCOMPARE(int(readBoundedBuffer(SV_PLAYLIST_MUSIC, 12, &read)), result);
+    bool wasCut = !cut;
+    QCOMPARE(int(readBoundedBuffer(SV_PLAYLIST_MUSIC, 12, &read, &wasCut)), result);
     QCOMPARE(read, received);
+    QCOMPARE(wasCut, cut);
 }
 
 void AudioHandlerTest::standbySourceByIndex_data()

@@ -93,4 +93,22 @@ TEST(AudioLists, NameListsDropEmptyNames)
         EXPECT_EQ(displayNameList(exact(c.received)), c.names) << c.what;
 }
 
+// Bytes cut from a longer list: a name that runs to their end may be only
+// the beginning of one and is dropped; a list that ended before is whole.
+TEST(AudioLists, CutNameListsDropTheirLastName)
+{
+    const struct {
+        const char *what;
+        QByteArray received;
+        QStringList names;
+    } cases[] = {
+        {"cut inside a name", "one.mp3:two.mp3:thr", {"one.mp3", "two.mp3"}},
+        {"cut after a colon", "one.mp3:two.mp3:", {"one.mp3", "two.mp3"}},
+        {"one partial name only", "one.m", {}},
+        {"ended at a NUL before the cut", QByteArray("one.mp3:two.mp3\0xy", 18), {"one.mp3", "two.mp3"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(displayNameList(exact(c.received), true), c.names) << c.what;
+}
+
 }  // namespace
