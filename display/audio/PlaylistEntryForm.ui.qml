@@ -52,6 +52,7 @@ Item {
         color: "#ffffff"
         font.pixelSize: 22
         text: form.filename
+        textFormat: Text.PlainText
     }
 
     Row {

@@ -46,6 +46,7 @@ Item {
         color: "#ffffff"
         font.pixelSize: 22
         text: form.filename
+        textFormat: Text.PlainText
     }
 
     Image {

@@ -102,6 +102,22 @@ Item {
             compare(spy.signalArguments[0][0], "usbfile-1");
         }
 
+        // Names come from outside: markup in them is shown as typed.
+        function test_namesStayPlain_data() {
+            return [
+                {tag: "playlist entry", file: "qrc:/PlaylistEntry.qml"},
+                {tag: "usb file", file: "qrc:/UsbFile.qml"},
+            ];
+        }
+
+        function test_namesStayPlain(data) {
+            var name = "<b>Sonne</b> &amp; <i>Meer</i>.mp3";
+            var row = createRow(data.file, {objectName: "row-0", filename: name});
+            var caption = findChild(row, "caption");
+            compare(caption.textFormat, Text.PlainText);
+            compare(caption.text, name);
+        }
+
         function test_usbFileLayout() {
             var row = createRow("qrc:/UsbFile.qml", {objectName: "usbfile-0", filename: "song.mp3"});
             verify(findChild(row, "divider").visible);
