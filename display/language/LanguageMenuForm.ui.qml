@@ -12,6 +12,7 @@ Item {
     readonly property string fewerOptionsText: qsTr("Weniger Optionen")
     readonly property bool allEqual: languageHandler.language === audioHandler.voiceLang
                                      && languageHandler.language === videoMenuHandler.videoLang
+    readonly property int allLanguageIndex: allEqual ? languageHandler.language : -1
 
     property alias allLanguageComboBox: allLanguageComboBox
     property alias languageComboBox: languageComboBox
@@ -85,7 +86,7 @@ Item {
                     y: 15
                     width: 260
                     model: languageHandler.langIds
-                    currentIndex: form.allEqual ? languageHandler.language : -1
+                    currentIndex: form.allLanguageIndex
                 }
 
                 Rectangle {

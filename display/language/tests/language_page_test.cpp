@@ -57,6 +57,8 @@ private slots:
     void choiceWritesItsLanguages();
     void mixedLanguagesShowNoCommonChoice();
     void failedWriteLeavesTheOthers();
+    void refusedChoiceIsNotShown_data();
+    void refusedChoiceIsNotShown();
     void newLanguageRetranslatesEveryText();
     void optionsButtonShowsTheSecondBox();
     void scrollBarOnlyWhenNeeded();
@@ -69,6 +71,7 @@ private:
     void setLanguages(uint display, uint voice, uint video);
     std::vector<Write> languageWrites() const;
     void tap(QQuickItem *target);
+    void choose(const char *box, int index);
 
     StandIn m_standIn;
     QQmlApplicationEngine m_engine;
@@ -121,6 +124,29 @@ void LanguagePageTest::tap(QQuickItem *target)
     auto *window = target->window();
     const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// Chosen with a real touch: open the box's list, tap the entry.
+void LanguagePageTest::choose(const char *box, int index)
+{
+    QQuickItem *combo = item(box);
+    QString shown;
+    QVERIFY(QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, shown), Q_ARG(int, index)));
+    tap(combo);
+    QObject *popup = combo->property("popup").value<QObject *>();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    const auto entry = [list, shown]() -> QQuickItem * {
+        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            auto *label = delegate->property("contentItem").value<QQuickItem *>();
+            if (label && label->property("text").toString() == shown)
+                return delegate;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(entry());
+    tap(entry());
+    QTRY_VERIFY(!popup->property("visible").toBool());
 }
 
 void LanguagePageTest::initTestCase()
@@ -217,23 +243,8 @@ void LanguagePageTest::mixedLanguagesShowNoCommonChoice()
 {
     setLanguages(0, 3, 0);
     QTRY_COMPARE(currentIndex("allLanguageComboBox"), -1);
-    // Chosen with a real touch: open the list, tap "Deutsch".
-    QQuickItem *combo = item("allLanguageComboBox");
-    tap(combo);
-    QObject *popup = combo->property("popup").value<QObject *>();
-    QTRY_VERIFY(popup->property("opened").toBool());
-    auto *list = popup->property("contentItem").value<QQuickItem *>();
-    const auto entry = [list](const QString &shown) -> QQuickItem * {
-        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems()) {
-            auto *label = delegate->property("contentItem").value<QQuickItem *>();
-            if (label && label->property("text").toString() == shown)
-                return delegate;
-        }
-        return nullptr;
-    };
-    QTRY_VERIFY(entry(QStringLiteral("Deutsch")));
-    QQuickItem *deutsch = entry(QStringLiteral("Deutsch"));
-    tap(deutsch);
+    choose("allLanguageComboBox", 1);
+    QCOMPARE(item("allLanguageComboBox")->property("displayText").toString(), QStringLiteral("Deutsch"));
     QTRY_COMPARE(int(languageWrites().size()), 3);
     for (const Write &write : languageWrites()) {
         QCOMPARE(write.value, std::string("1"));
@@ -255,6 +266,41 @@ void LanguagePageTest::failedWriteLeavesTheOthers()
     QTRY_COMPARE(LanguageMenuEventHandler::instance().language(), 0u);
     QCOMPARE(AudioEventHandler::instance().voiceLang(), 1u);
     QTRY_COMPARE(currentIndex("allLanguageComboBox"), -1);
+}
+
+void LanguagePageTest::refusedChoiceIsNotShown_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QList<int>>("refused");
+    QTest::newRow("all") << "allLanguageComboBox"
+                         << QList<int>{SV_LANGUAGE, SV_VOICE_LANGUAGE, SV_VIDEO_LANGUAGE};
+    QTest::newRow("display") << "languageComboBox" << QList<int>{SV_LANGUAGE};
+    QTest::newRow("voice") << "voiceLangComboBox" << QList<int>{SV_VOICE_LANGUAGE};
+    QTest::newRow("video") << "videoLangComboBox" << QList<int>{SV_VIDEO_LANGUAGE};
+}
+
+// centrald refuses the choice: the box goes back to the language the
+// handlers keep, and still follows them afterwards.
+void LanguagePageTest::refusedChoiceIsNotShown()
+{
+    QFETCH(QString, box);
+    QFETCH(QList<int>, refused);
+    const QHash<int, QPair<const char *, const char *>> failures = {
+        {SV_LANGUAGE, {"LanguageMenuEventHandler", "Failed to set language setting"}},
+        {SV_VOICE_LANGUAGE, {"AudioEventHandler", "Failed to set voice language"}},
+        {SV_VIDEO_LANGUAGE, {"VideoMenuEventHandler", "Failed to set video language"}},
+    };
+    for (int id : refused) {
+        sim_add_fault(m_standIn.sim(), SimFault{SIM_FAULT_ERROR, IPC_CMD_SET_INT, id});
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QCoreApplication::translate(failures[id].first, failures[id].second)));
+    }
+    const QByteArray name = box.toLatin1();
+    choose(name.constData(), 0);
+    QTRY_COMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_INT), refused.size());
+    QCOMPARE(currentIndex(name.constData()), 1);
+    QCOMPARE(item(name.constData())->property("displayText").toString(), QStringLiteral("Deutsch"));
+    setLanguages(0, 0, 0);
+    QTRY_COMPARE(currentIndex(name.constData()), 0);
 }
 
 // Set elsewhere and reported back: every text turns at once, the page's and
