@@ -7,6 +7,13 @@ SlidingPage {
 
     property bool highContrast: tanningHandler.tanning
     readonly property bool multi: tanningHandler.t73multi
+    // Captions that depend on the cabin. In a .ui.qml file only a binding of
+    // qsTr alone finds its catalogue entry; qsTr inside a longer expression
+    // looks under the file name without ".ui" and finds none.
+    readonly property string airText: qsTr("Air")
+    readonly property string selectText: qsTr("Select")
+    readonly property string ravelleText: qsTr("Ravelle")
+    readonly property string comfortText: qsTr("Comfort")
     readonly property bool comfortAvailable: airconHandler.available !== 0 || aquaHandler.available !== 0
     readonly property bool fourLeft: multi && comfortAvailable
 
@@ -32,7 +39,7 @@ SlidingPage {
         button2 {
             isVisible: true
             height: form.fourLeft ? 197 : 264
-            captionText: !form.multi ? qsTr("Air") : tanningHandler.sensorAvailable ? qsTr("Select") : qsTr("Ravelle")
+            captionText: !form.multi ? form.airText : tanningHandler.sensorAvailable ? form.selectText : form.ravelleText
         }
         button2.imageComponent: SideBarImage {
             imageUrl: !form.multi ? "qrc:/icons/innen_hor/luft_innen_hor.svg"
@@ -43,7 +50,7 @@ SlidingPage {
             isVisible: form.multi || form.comfortAvailable
             isEnabled: form.multi || form.comfortAvailable
             height: form.fourLeft ? 197 : 265
-            captionText: form.multi ? qsTr("Air") : qsTr("Comfort")
+            captionText: form.multi ? form.airText : form.comfortText
         }
         button3.imageComponent: SideBarImage {
             imageUrl: form.multi ? "qrc:/icons/innen_hor/luft_innen_hor.svg"

@@ -7,6 +7,12 @@ SlidingPage {
     id: form
 
     readonly property bool multi: tanningHandler.t73multi
+    // Captions that depend on the cabin. In a .ui.qml file only a binding of
+    // qsTr alone finds its catalogue entry; qsTr inside a longer expression
+    // looks under the file name without ".ui" and finds none.
+    readonly property string airText: qsTr("Air")
+    readonly property string selectText: qsTr("Select")
+    readonly property string ravelleText: qsTr("Ravelle")
     readonly property int leftHeight: multi ? 264 : 398
 
     property alias sideBarLeft: sideBarLeft
@@ -37,7 +43,7 @@ SlidingPage {
         button2 {
             isVisible: true
             height: form.leftHeight
-            captionText: !form.multi ? qsTr("Air") : tanningHandler.sensorAvailable ? qsTr("Select") : qsTr("Ravelle")
+            captionText: !form.multi ? form.airText : tanningHandler.sensorAvailable ? form.selectText : form.ravelleText
         }
         button2.imageComponent: SideBarImage {
             switchHighContrast: false

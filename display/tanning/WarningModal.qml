@@ -10,14 +10,15 @@ WarningModalComponent {
 
     readonly property bool otherActive: configMenuHandler.otherActive
 
-    // Buttons per expected reaction: label, answer written ("" writes none),
-    // and whether the button asks for a new service login afterwards.
+    // Buttons per expected reaction: label (translated where it is shown),
+    // answer written ("" writes none), and whether the button asks for a new
+    // service login afterwards.
     readonly property var answers: ({
-        "confirm": [[qsTr("OK"), "confirmed", false]],
-        "cancel": [[qsTr("Abbrechen"), "confirmed", false]],
-        "yesno": [[qsTr("Ja"), "yes", false], [qsTr("Nein"), "no", false]],
-        "reauth": [[qsTr("OK"), "confirmed", false], [qsTr("Neu anmelden..."), "confirmed", true]],
-        "blocksm": [[qsTr("Service-Menü"), "", true]]
+        "confirm": [[QT_TR_NOOP("OK"), "confirmed", false]],
+        "cancel": [[QT_TR_NOOP("Abbrechen"), "confirmed", false]],
+        "yesno": [[QT_TR_NOOP("Ja"), "yes", false], [QT_TR_NOOP("Nein"), "no", false]],
+        "reauth": [[QT_TR_NOOP("OK"), "confirmed", false], [QT_TR_NOOP("Neu anmelden..."), "confirmed", true]],
+        "blocksm": [[QT_TR_NOOP("Service-Menü"), "", true]]
     })
     readonly property var icons: ({
         "warn": "qrc:/icons/common/dialog-warning.svg",
@@ -43,9 +44,9 @@ WarningModalComponent {
     message: otherActive ? qsTr("Service Menü auf anderem Display aktiv") : tanningHandler.errorMessage
 
     button1.visible: buttons.length > 0
-    button1.text: buttons.length > 0 ? buttons[0][0] : ""
+    button1.text: buttons.length > 0 ? qsTr(buttons[0][0]) : ""
     button1.mouseArea.onClicked: answer(0)
     button2.visible: buttons.length > 1
-    button2.text: buttons.length > 1 ? buttons[1][0] : ""
+    button2.text: buttons.length > 1 ? qsTr(buttons[1][0]) : ""
     button2.mouseArea.onClicked: answer(1)
 }

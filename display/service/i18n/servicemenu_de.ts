@@ -276,7 +276,7 @@
     <name>ServiceLogMenuForm.ui</name>
     <message>
         <source>System messages</source>
-        <translation>System messages</translation>
+        <translation>Systemmeldungen</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Deco</source>
-        <translation>Deco</translation>
+        <translation>Deko</translation>
     </message>
     <message>
         <source>Video</source>
@@ -384,23 +384,23 @@
     </message>
     <message>
         <source>Tubes</source>
-        <translation>Tubes</translation>
+        <translation>Röhren</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation>Face</translation>
+        <translation>Gesicht</translation>
     </message>
     <message>
         <source>Air/Filter</source>
-        <translation>Air/Filter</translation>
+        <translation>Luft/Filter</translation>
     </message>
     <message>
         <source>Shoulder</source>
-        <translation>Shoulder</translation>
+        <translation>Schulter</translation>
     </message>
     <message>
         <source>System messages</source>
-        <translation>System messages</translation>
+        <translation>Systemmeldungen</translation>
     </message>
 </context>
 <context>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>&lt; Back</source>
-        <translation>&lt; Back</translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 </TS>

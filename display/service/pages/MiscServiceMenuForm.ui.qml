@@ -8,6 +8,16 @@ ServicePanel {
 
     readonly property int authLevel: configMenuHandler.authLevel
     readonly property string notAvailable: qsTr("- nicht verfügbar -")
+    // The board names the lists below show. In a .ui.qml file only a binding
+    // of qsTr alone finds its catalogue entry; qsTr inside a longer
+    // expression looks under the file name without ".ui" and finds none.
+    readonly property string controlBoardName: qsTr("Steuerplatine")
+    readonly property string fanBoardVersionName: qsTr("Lüfter-steuerung")
+    readonly property string daliBoardName: qsTr("DALI-Board")
+    readonly property string ecBoardVersionName: qsTr("EC-Lüfter-Steuerung")
+    readonly property string mainBoardName: qsTr("Hauptplatine")
+    readonly property string fanBoardName: qsTr("Lüftersteuerung")
+    readonly property string ecBoardName: qsTr("EC-Lüftersteuerung")
 
     property alias restartButton: restartButton
     property alias factoryResetButton: factoryResetButton
@@ -171,18 +181,19 @@ ServicePanel {
         caption: qsTr("Firmware Versionen")
         Repeater {
             model: [
-                {board: qsTr("Steuerplatine"), hw: serviceHandler.controlBoardHardwareVersion,
+                {board: form.controlBoardName, hw: serviceHandler.controlBoardHardwareVersion,
                  sw: serviceHandler.controlBoardSoftwareVersion, bl: serviceHandler.controlBoardBootloaderVersion},
-                {board: qsTr("Lüfter-steuerung"), hw: serviceHandler.fanBoardHardwareVersion,
+                {board: form.fanBoardVersionName, hw: serviceHandler.fanBoardHardwareVersion,
                  sw: serviceHandler.fanBoardSoftwareVersion, bl: serviceHandler.fanBoardBootloaderVersion},
-                {board: qsTr("DALI-Board"), hw: serviceHandler.daliBoardHardwareVersion,
+                {board: form.daliBoardName, hw: serviceHandler.daliBoardHardwareVersion,
                  sw: serviceHandler.daliBoardSoftwareVersion, bl: serviceHandler.daliBoardBootloaderVersion},
-                {board: qsTr("EC-Lüfter-Steuerung"), hw: serviceHandler.ecBoardHardwareVersion,
+                {board: form.ecBoardVersionName, hw: serviceHandler.ecBoardHardwareVersion,
                  sw: serviceHandler.ecBoardSoftwareVersion, bl: serviceHandler.ecBoardBootloaderVersion}
             ]
             delegate: Column {
                 width: parent.width
                 Text {
+                    objectName: "firmwareBoard" + index
                     height: 40
                     verticalAlignment: Text.AlignBottom
                     text: modelData.board
@@ -236,17 +247,18 @@ ServicePanel {
         visible: form.authLevel >= 2
         Repeater {
             model: [
-                {board: qsTr("Hauptplatine"), t: "--", v: "--"},
-                {board: qsTr("Steuerplatine"), t: serviceHandler.controlBoardTemperature.toFixed(1) + " °C",
+                {board: form.mainBoardName, t: "--", v: "--"},
+                {board: form.controlBoardName, t: serviceHandler.controlBoardTemperature.toFixed(1) + " °C",
                  v: serviceHandler.controlBoardVoltage.toFixed(2) + " V"},
-                {board: qsTr("Lüftersteuerung"), t: serviceHandler.fanBoardTemperature.toFixed(1) + " °C",
+                {board: form.fanBoardName, t: serviceHandler.fanBoardTemperature.toFixed(1) + " °C",
                  v: serviceHandler.fanBoardVoltage.toFixed(2) + " V"},
-                {board: qsTr("DALI-Board"), t: serviceHandler.daliBoardTemperature.toFixed(1) + " °C",
+                {board: form.daliBoardName, t: serviceHandler.daliBoardTemperature.toFixed(1) + " °C",
                  v: serviceHandler.daliBoardVoltage.toFixed(2) + " V"},
-                {board: qsTr("EC-Lüftersteuerung"), t: serviceHandler.ecBoardTemperature.toFixed(1) + " °C",
+                {board: form.ecBoardName, t: serviceHandler.ecBoardTemperature.toFixed(1) + " °C",
                  v: serviceHandler.ecBoardVoltage.toFixed(2) + " V"}
             ]
             delegate: ServiceRow {
+                objectName: "boardRow" + index
                 label: modelData.board
                 value: modelData.t + "    " + modelData.v
             }

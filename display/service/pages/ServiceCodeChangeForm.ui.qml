@@ -5,6 +5,10 @@ import QtQuick 2.15
 Item {
     id: form
 
+    // In a .ui.qml file only a binding of qsTr alone finds its catalogue
+    // entry; the hint adds the level to it.
+    readonly property string levelCaption: qsTr("Änderung des Service Codes Level ")
+
     property int level: 1
     property alias caption: caption
     property alias hint1: hint1
@@ -46,7 +50,7 @@ Item {
             Text {
                 id: hint1
                 objectName: "hint1"
-                text: qsTr("Änderung des Service Codes Level ") + form.level
+                text: form.levelCaption + form.level
                 color: "#444748"
                 font.family: "Futura Bk BT"
                 font.pixelSize: 22

@@ -71,6 +71,7 @@ private slots:
     void networkFollowsTheEquipment();
     void bluetoothWritesOnlyChanges();
     void refusedNetworkTimeSwitchGoesBack();
+    void textsFollowTheLanguage();
     void gallery();
 
 private:
@@ -496,10 +497,11 @@ void ServicePagesTest::logLinesThatDoNotParse()
     call("serviceLogMenu", "fillModel",
          QStringList{QStringLiteral(R"({"date":"05.03.24 14:07:09","level":"Info","msg":"a <b>tag</b>"})"),
                      QStringLiteral("not json"), QStringLiteral(R"({"date":)"),
+                     QStringLiteral(R"({"date":"05.03.24 14:08:00","level":"Info"})"),
                      QStringLiteral(R"({"date":1,"msg":"last"})")});
     QObject *view = item("serviceLogListView");
-    QCOMPARE(view->property("count").toInt(), 4);
-    QCOMPARE(view->property("currentIndex").toInt(), 3);
+    QCOMPARE(view->property("count").toInt(), 5);
+    QCOMPARE(view->property("currentIndex").toInt(), 4);
     QObject *model = item("serviceLogMenu")->property("logModel").value<QObject *>();
     auto row = [model](int index) {
         QVariantMap roles;
@@ -515,10 +517,15 @@ void ServicePagesTest::logLinesThatDoNotParse()
     QCOMPARE(row(0)["messageString"].toString(), QStringLiteral("a <b>tag</b>"));
     QCOMPARE(row(1)["dateString"].toString(), QStringLiteral("---"));
     QCOMPARE(row(1)["levelString"].toString(), QStringLiteral("unknown"));
-    QCOMPARE(row(3)["dateString"].toString(), QStringLiteral("---"));
-    QCOMPARE(row(3)["messageString"].toString(), QStringLiteral("last"));
-    QVERIFY(row(3)["last"].toBool());
-    QVERIFY(!row(2)["last"].toBool());
+    QCOMPARE(row(1)["messageString"].toString(), QStringLiteral("Eintrag nicht lesbar"));
+    QCOMPARE(row(2)["messageString"].toString(), QStringLiteral("Eintrag nicht lesbar"));
+    // Parsed without a message: the row's own default.
+    QCOMPARE(row(3)["messageString"].toString(), QStringLiteral("-"));
+    QCOMPARE(row(3)["levelString"].toString(), QStringLiteral("Info"));
+    QCOMPARE(row(4)["dateString"].toString(), QStringLiteral("---"));
+    QCOMPARE(row(4)["messageString"].toString(), QStringLiteral("last"));
+    QVERIFY(row(4)["last"].toBool());
+    QVERIFY(!row(3)["last"].toBool());
     call("serviceLogMenu", "fillModel", QStringList());
     QCOMPARE(view->property("count").toInt(), 0);
 }
@@ -610,6 +617,38 @@ void ServicePagesTest::refusedNetworkTimeSwitchGoesBack()
     QTRY_VERIFY(read("ntpSwitch", "checked").toBool());
     sim_set_bool(m_standIn.sim(), SV_NTP, false);
     QTRY_VERIFY(!read("ntpSwitch", "checked").toBool());
+}
+
+// English and German, every text of the status and board lists in the
+// display's language, those shown through a list too.
+void ServicePagesTest::textsFollowTheLanguage()
+{
+    struct Shown {
+        const char *name;
+        const char *property;
+        QString german;
+        QString english;
+    };
+    const Shown texts[] = {
+        {"tubesRow", "label", QStringLiteral("Röhren"), QStringLiteral("Tubes")},
+        {"faceRow", "label", QStringLiteral("Gesicht"), QStringLiteral("Face")},
+        {"filterRow", "label", QStringLiteral("Luft/Filter"), QStringLiteral("Air/Filter")},
+        {"shoulderRow", "label", QStringLiteral("Schulter"), QStringLiteral("Shoulder")},
+        {"syslogRow", "label", QStringLiteral("Systemmeldungen"), QStringLiteral("System messages")},
+        {"firmwareBoard0", "text", QStringLiteral("Steuerplatine"), QStringLiteral("Control board")},
+        {"firmwareBoard1", "text", QStringLiteral("Lüfter-steuerung"), QStringLiteral("Fan control")},
+        {"boardRow0", "label", QStringLiteral("Hauptplatine"), QStringLiteral("Main board")},
+        {"boardRow2", "label", QStringLiteral("Lüftersteuerung"), QStringLiteral("Fan control")},
+    };
+    select(13);
+    for (uint language : {0u, 1u}) {
+        sim_set_int(m_standIn.sim(), SV_LANGUAGE, language);
+        for (const Shown &shown : texts)
+            QTRY_COMPARE(read(shown.name, shown.property).toString(), language ? shown.german : shown.english);
+        // The service-code page's hint, whatever level it was last opened for.
+        QVERIFY(read("hint1", "text").toString().startsWith(language ? QStringLiteral("Änderung des Service Codes Level ")
+                                                                      : QStringLiteral("Change of the service code level ")));
+    }
 }
 
 // Every domain's panel, for a look at the layout: each picture taken once

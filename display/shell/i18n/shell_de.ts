@@ -5,11 +5,11 @@
     <name>InnenGeneralForm.ui</name>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Sunshine</source>
@@ -39,7 +39,7 @@
     <name>OuterscreenMainForm.ui</name>
     <message>
         <source>Sun</source>
-        <translation>Sun</translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -86,11 +86,11 @@
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Music</source>
-        <translation>Music</translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Air/Aroma</source>
-        <translation>Air/Aroma</translation>
+        <translation>Luft/Aroma</translation>
     </message>
 </context>
 <context>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Beauty Body</source>
@@ -135,11 +135,11 @@
     <name>T73InnerscreenMainForm.ui</name>
     <message>
         <source>Sun</source>
-        <translation>Sun</translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Select</source>
@@ -151,22 +151,22 @@
     </message>
     <message>
         <source>Comfort</source>
-        <translation>Comfort</translation>
+        <translation>Komfort</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation>Music</translation>
+        <translation>Musik</translation>
     </message>
 </context>
 <context>
     <name>T73OuterscreenMainForm.ui</name>
     <message>
         <source>Sun</source>
-        <translation>Sun</translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Select</source>
@@ -193,26 +193,26 @@
     <name>T73RedInnerscreenMainForm.ui</name>
     <message>
         <source>Light</source>
-        <translation>Light</translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation>Music</translation>
+        <translation>Musik</translation>
     </message>
 </context>
 <context>
     <name>T73RedOuterscreenMainForm.ui</name>
     <message>
         <source>Light</source>
-        <translation>Light</translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Musik</source>

@@ -5,11 +5,11 @@
     <name>OnOffSelectionComponent.ui</name>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>AUS</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,12 @@ import QtQuick 2.15
 Item {
     id: form
 
+    // The options' texts. In a .ui.qml file only a binding of qsTr alone
+    // finds its catalogue entry; qsTr inside a longer expression looks under
+    // the file name without ".ui" and finds none.
+    readonly property string serviceText: qsTr("Service Menü")
+    readonly property string demoText: qsTr("Demo Innerscreen")
+
     property alias mouseCaptureArea: mouseCaptureArea
     property alias serviceMouseArea: serviceMouseArea
     property alias demoMouseArea: demoMouseArea
@@ -36,8 +42,8 @@ Item {
 
             Repeater {
                 model: [
-                    { "text": qsTr("Service Menü"), "icon": "qrc:/icons/aussen/service_white.svg" },
-                    { "text": qsTr("Demo Innerscreen"), "icon": "qrc:/icons/aussen/demo_white.svg" }
+                    { "text": form.serviceText, "icon": "qrc:/icons/aussen/service_white.svg" },
+                    { "text": form.demoText, "icon": "qrc:/icons/aussen/demo_white.svg" }
                 ]
 
                 Item {
@@ -45,6 +51,7 @@ Item {
                     height: 100
 
                     Text {
+                        objectName: "optionText" + index
                         anchors.left: parent.left
                         anchors.right: icon.left
                         anchors.rightMargin: 10

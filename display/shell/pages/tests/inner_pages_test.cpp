@@ -74,6 +74,8 @@ private slots:
     void modalShows_data();
     void modalShows();
     void modalInGerman();
+    void captionsFollowTheLanguage_data();
+    void captionsFollowTheLanguage();
     void answerReachesCentrald_data();
     void answerReachesCentrald();
     void modalLeavesOpenMenusAlone();
@@ -224,6 +226,40 @@ void InnerPagesTest::modalInGerman()
     QTRY_COMPARE(shownButtons(), QStringList{"Abbrechen"});
     sim_set_int(m_display->sim(), SV_LANGUAGE, 0);
     QTRY_COMPARE(shownButtons(), QStringList{"Cancel"});
+}
+
+void InnerPagesTest::captionsFollowTheLanguage_data()
+{
+    QTest::addColumn<uint>("glimora");  // 2: the programmes of several cabins (t73multi)
+    QTest::addColumn<uint>("language");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("third");
+    QTest::newRow("one programme, German") << 0u << 1u << "Luft" << "Komfort";
+    QTest::newRow("one programme, English") << 0u << 0u << "Air" << "Comfort";
+    QTest::newRow("several, German") << 2u << 1u << "Select" << "Luft";
+    QTest::newRow("several, English") << 2u << 0u << "Select" << "Air";
+}
+
+// The left bar's captions that depend on the cabin, in the display's language.
+void InnerPagesTest::captionsFollowTheLanguage()
+{
+    QFETCH(uint, glimora);
+    QFETCH(uint, language);
+    QFETCH(QString, second);
+    QFETCH(QString, third);
+    uint32_t glimoraBefore = 0;
+    QVERIFY(sim_get_int(m_display->sim(), SV_PILL_GLIMORA, &glimoraBefore));
+    sim_set_int(m_display->sim(), SV_PILL_SENSOR, 1);
+    sim_set_int(m_display->sim(), SV_PILL_GLIMORA, glimora);
+    sim_set_int(m_display->sim(), SV_LANGUAGE, language);
+    QObject *bar = m_display->item("main/sideBarLeft");
+    const auto caption = [bar](const char *button) {
+        return bar->property(button).value<QObject *>()->property("captionText").toString();
+    };
+    QTRY_COMPARE(caption("button2"), second);
+    QTRY_COMPARE(caption("button3"), third);
+    sim_set_int(m_display->sim(), SV_PILL_GLIMORA, glimoraBefore);
+    sim_set_int(m_display->sim(), SV_LANGUAGE, 0);
 }
 
 void InnerPagesTest::answerReachesCentrald_data()

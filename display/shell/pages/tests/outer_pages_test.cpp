@@ -19,6 +19,7 @@ class OuterPagesTest : public PagesTest
 private slots:
     void init();
     void dimmedAreaClosesTheChoice();
+    void choiceFollowsTheLanguage();
     void serviceOptionOpensThePropertiesMenu();
     void demoOptionLogsOutAndShowsTheDemonstration();
     void startInsideTheDemonstration();
@@ -61,6 +62,42 @@ void OuterPagesTest::dimmedAreaClosesTheChoice()
     QCOMPARE(pageState("main"), QStringLiteral("active"));
     QCOMPARE(pageState("propertiesMenuItem"), QStringLiteral("inactive"));
     QCOMPARE(pageState("demo"), QStringLiteral("inactive"));
+}
+
+// A repeater's items are found among the visual children only.
+static QQuickItem *visualChild(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = visualChild(child, name))
+            return found;
+    return nullptr;
+}
+
+void OuterPagesTest::choiceFollowsTheLanguage()
+{
+    if (Configuration::current().application != APPLICATION_T73REDAUSSEN)
+        QSKIP("the plain outer display's choice shows its texts each in a binding of its own");
+    uint32_t languageBefore = 0;
+    QVERIFY(sim_get_int(m_display->sim(), SV_LANGUAGE, &languageBefore));
+    openChoice();
+    QTRY_COMPARE(m_display->property("serviceChoice", "opacity").toReal(), 1.0);
+    QQuickItem *choice = m_display->item("serviceChoice");
+    const auto shown = [choice](const char *name) {
+        QQuickItem *text = visualChild(choice, QLatin1String(name));
+        return text ? text->property("text").toString() : QString();
+    };
+    for (uint language : {0u, 1u}) {
+        sim_set_int(m_display->sim(), SV_LANGUAGE, language);
+        QTRY_COMPARE(shown("optionText0"), language ? QStringLiteral("Service Menü") : QStringLiteral("Service menu"));
+        QTRY_COMPARE(shown("optionText1"),
+                     language ? QStringLiteral("Demo Innerscreen") : QStringLiteral("Demo inner screen"));
+    }
+    sim_set_int(m_display->sim(), SV_LANGUAGE, languageBefore);
+    m_display->click(choice, QPointF(60, 60));
+    QTRY_COMPARE(pageState("serviceChoice"), QStringLiteral("inactive"));
+    QTRY_VERIFY(!choice->isVisible());
 }
 
 void OuterPagesTest::serviceOptionOpensThePropertiesMenu()
