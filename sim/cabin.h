@@ -78,6 +78,8 @@ void sim_cabin_destroy(SimCabin *cabin);
 void sim_cabin_react(Sim *sim, uint16_t id);
 // Control lines of the cabin; -1 when the line is none of them.
 int sim_cabin_control(Sim *sim, const std::string &line, std::string *answer);
+// The forms of those lines, one per line, each indented by two blanks.
+std::string sim_cabin_usage();
 // The line "include NAME" of a configuration file: applies the file NAME of
 // the same directory.
 int sim_cabin_include(Sim *sim, const char *config_path, const std::string &name);

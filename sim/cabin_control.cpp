@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int MAX_INCLUDE_DEPTH = 4;
+// A run function's result for a line of the wrong form: the answer is the
+// command's usage.
+constexpr int WRONG_FORM = -2;
 
 struct Words {
     std::vector<std::string> list;
@@ -67,14 +70,14 @@ int code(const std::string &word, const std::vector<std::string> &names, uint32_
 const std::vector<std::string> ERROR_TYPES = {"", "info", "warn", "err", "permission", "laundry", "daliinit"};
 const std::vector<std::string> ERROR_USERS = {"", "block", "blocksm", "confirm", "yesno", "cancel", "reauth"};
 
-int run_session(SimCabin *cabin, const Words &words, std::string *answer)
+int run_session(SimCabin *cabin, const Words &words, std::string *)
 {
     if (words.list.size() == 2 && words.list[1] == "start")
         cabin_session_start(cabin);
     else if (words.list.size() == 2 && words.list[1] == "stop")
         cabin_session_stop(cabin);
     else
-        return fail(answer, "usage: session start|stop");
+        return WRONG_FORM;
     return 1;
 }
 
@@ -82,7 +85,7 @@ int run_error(SimCabin *cabin, const Words &words, std::string *answer)
 {
     uint32_t type, user;
     if (words.list.size() < 3)
-        return fail(answer, "usage: error TYPE USER [CAPTION[|MESSAGE]]");
+        return WRONG_FORM;
     if (!code(words.list[1], ERROR_TYPES, &type))
         return fail(answer, "bad type: " + words.list[1]);
     if (!code(words.list[2], ERROR_USERS, &user))
@@ -95,10 +98,10 @@ int run_error(SimCabin *cabin, const Words &words, std::string *answer)
     return cabin_error_raise(cabin, type, user, caption, message) ? 1 : fail(answer, "cannot raise");
 }
 
-int run_error_clear(SimCabin *cabin, const Words &words, std::string *answer)
+int run_error_clear(SimCabin *cabin, const Words &words, std::string *)
 {
     if (words.list.size() != 1)
-        return fail(answer, "usage: error-clear");
+        return WRONG_FORM;
     cabin_error_clear(cabin);
     return 1;
 }
@@ -108,7 +111,7 @@ int run_log(SimCabin *cabin, const Words &words, std::string *answer)
     uint64_t level, time;
     CabinLogRecord record;
     if (words.list.size() < 4 || (words.list[1] != "system" && words.list[1] != "user"))
-        return fail(answer, "usage: log system|user LEVEL TIME TEXT");
+        return WRONG_FORM;
     if (!number(words.list[2], UINT8_MAX, &level) || !sim_parse_number(words.list[3], INT64_MIN, INT64_MAX, &time))
         return fail(answer, "bad level or time");
     if (!text_value(words.after(4), &record.text))
@@ -124,11 +127,15 @@ int run_wifi(SimCabin *cabin, const Words &words, std::string *answer)
     uint64_t signal, security;
     CabinNetwork network;
     if (words.list.size() < 4 || words.list.size() > 5)
-        return fail(answer, "usage: wifi ESSID SIGNAL SECURITY [PASSPHRASE]");
-    if (!text_value(words.list[1], &network.essid) || !number(words.list[2], 100, &signal) ||
-        !number(words.list[3], INT32_MAX, &security) ||
-        (words.list.size() == 5 && !text_value(words.list[4], &network.passphrase)))
-        return fail(answer, "bad network: " + words.list[1]);
+        return WRONG_FORM;
+    if (!text_value(words.list[1], &network.essid))
+        return fail(answer, "bad essid: " + words.list[1]);
+    if (!number(words.list[2], 100, &signal))
+        return fail(answer, "bad signal (0 to 100): " + words.list[2]);
+    if (!number(words.list[3], INT32_MAX, &security))
+        return fail(answer, "bad security: " + words.list[3]);
+    if (words.list.size() == 5 && !text_value(words.list[4], &network.passphrase))
+        return fail(answer, "bad passphrase");
     network.signal = (uint8_t)signal;
     network.security = (int32_t)security;
     cabin->networks.push_back(network);
@@ -140,7 +147,7 @@ int run_ballast(SimCabin *cabin, const Words &words, std::string *answer)
     uint64_t tube, address;
     CabinBallast ballast;
     if (words.list.size() < 4 || words.list.size() > 5 || (words.list.size() == 5 && words.list[4] != "old"))
-        return fail(answer, "usage: ballast TUBE ADDRESS FIRMWARE [old]");
+        return WRONG_FORM;
     if (!number(words.list[1], 7, &tube) || tube == 0 || !number(words.list[2], 127, &address) || address == 0)
         return fail(answer, "bad tube or address");
     ballast.tube = (uint8_t)tube;
@@ -156,17 +163,17 @@ int run_dali_level(SimCabin *cabin, const Words &words, std::string *answer)
     uint64_t tube, address;
     uint8_t level;
     if (words.list.size() != 3 || !number(words.list[1], 7, &tube) || !number(words.list[2], 127, &address))
-        return fail(answer, "usage: dali-level TUBE ADDRESS");
+        return WRONG_FORM;
     if (!cabin_dali_level(cabin, (int)tube, (int)address, &level))
         return fail(answer, "no ballast " + words.list[2] + " on tube " + words.list[1]);
     *answer = std::to_string(level);
     return 1;
 }
 
-int run_condensate(SimCabin *cabin, const Words &words, std::string *answer)
+int run_condensate(SimCabin *cabin, const Words &words, std::string *)
 {
     if (words.list.size() != 2 || (words.list[1] != "0" && words.list[1] != "1"))
-        return fail(answer, "usage: condensate 0|1");
+        return WRONG_FORM;
     cabin_condensate(cabin, words.list[1] == "1");
     return 1;
 }
@@ -183,7 +190,7 @@ int run_timing(SimCabin *cabin, const Words &words, std::string *answer)
         {"dali", &CabinTiming::dali_ms},     {"update", &CabinTiming::update_ms}, {"restart", &CabinTiming::restart_ms},
     };
     if (words.list.size() < 2)
-        return fail(answer, "usage: timing KEY=N ...");
+        return WRONG_FORM;
     CabinTiming timing = cabin->timing;
     for (size_t i = 1; i < words.list.size(); i++) {
         const std::string &option = words.list[i];
@@ -203,13 +210,22 @@ int run_timing(SimCabin *cabin, const Words &words, std::string *answer)
 
 struct CabinCommand {
     const char *name;
+    const char *usage;
     int (*run)(SimCabin *cabin, const Words &words, std::string *answer);
 };
 
 const CabinCommand CABIN_COMMANDS[] = {
-    {"session", run_session}, {"error", run_error},           {"error-clear", run_error_clear},
-    {"log", run_log},         {"wifi", run_wifi},             {"ballast", run_ballast},
-    {"dali-level", run_dali_level}, {"condensate", run_condensate}, {"timing", run_timing},
+    {"session", "session start|stop", run_session},
+    {"error", "error TYPE USER [CAPTION[|MESSAGE]]", run_error},
+    {"error-clear", "error-clear", run_error_clear},
+    {"log", "log system|user LEVEL TIME TEXT", run_log},
+    {"wifi", "wifi ESSID SIGNAL SECURITY [PASSPHRASE]", run_wifi},
+    {"ballast", "ballast TUBE ADDRESS FIRMWARE [old]", run_ballast},
+    {"dali-level", "dali-level TUBE ADDRESS", run_dali_level},
+    {"condensate", "condensate 0|1", run_condensate},
+    {"timing", "timing KEY=N ...  (second=MS of one session second, pre=S session seconds of pre-tanning;\n"
+               "       sensor test scan join dali update restart: delays in ms)",
+     run_timing},
 };
 
 }  // namespace
@@ -226,9 +242,18 @@ int sim_cabin_control(Sim *sim, const std::string &line, std::string *answer)
     for (const CabinCommand &command : CABIN_COMMANDS)
         if (words.list[0] == command.name) {
             std::lock_guard<std::mutex> lock(sim->cabin->mutex);
-            return command.run(sim->cabin, words, answer);
+            const int result = command.run(sim->cabin, words, answer);
+            return result == WRONG_FORM ? fail(answer, std::string("usage: ") + command.usage) : result;
         }
     return -1;
+}
+
+std::string sim_cabin_usage()
+{
+    std::string lines;
+    for (const CabinCommand &command : CABIN_COMMANDS)
+        lines += std::string("  ") + command.usage + "\n";
+    return lines;
 }
 
 // A file next to the including one; no path, so a configuration reads only

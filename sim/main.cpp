@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "cabin.h"
 #include "sim_state.h"
 #include "unix_socket.h"
 
@@ -35,7 +36,10 @@ const char LINE_LANGUAGE[] =
     "  set ID VALUE | get ID | notify ID | journal | journal-clear\n"
     "  fail KIND [command=HEX] [id=ID] [times=N] [arg=N] [notify=ID]\n"
     "       KIND: error wrong-ok bad-magic delay partial-close notify-first no-answer\n"
-    "  clear-faults | auth CODE LEVEL | on-action ID ID VALUE | restart | quit\n";
+    "  clear-faults | auth CODE LEVEL | on-action ID ID VALUE | restart | quit\n"
+    "\n"
+    "Cabin lines (TYPE: info warn err permission laundry daliinit or a number;\n"
+    "USER: block blocksm confirm yesno cancel reauth or a number):\n";
 
 int usage()
 {
@@ -47,6 +51,7 @@ int help()
 {
     fputs(USAGE, stdout);
     fputs(LINE_LANGUAGE, stdout);
+    fputs(sim_cabin_usage().c_str(), stdout);
     return 0;
 }
 

@@ -624,16 +624,36 @@ TEST_F(Cabin, AirconNeedsItsCondensateSwitch)
     EXPECT_FALSE(read_bool(SV_AIRCON));
 }
 
+// A line of the wrong form answers its usage; a bad field is named.
 TEST_F(Cabin, BadCabinLinesAreRefused)
 {
-    const char *lines[] = {
-        "session begin", "error 1", "log kernel 1 0 x", "wifi Studio 101 0", "ballast 0 5 1.0",
-        "ballast 1 128 1.0", "timing second", "timing nap=5", "condensate 2", "dali-level 1",
+    const struct {
+        const char *line;
+        const char *answer;
+    } cases[] = {
+        {"session begin", "usage: session start|stop"},
+        {"error 1", "usage: error TYPE USER [CAPTION[|MESSAGE]]"},
+        {"error loud block", "bad type: loud"},
+        {"error-clear now", "usage: error-clear"},
+        {"log kernel 1 0 x", "usage: log system|user LEVEL TIME TEXT"},
+        {"wifi Studio", "usage: wifi ESSID SIGNAL SECURITY [PASSPHRASE]"},
+        {"wifi Studio\\q 80 0", "bad essid: Studio\\q"},
+        {"wifi Studio 101 0", "bad signal (0 to 100): 101"},
+        {"wifi Studio 80 wpa", "bad security: wpa"},
+        {"wifi Studio 80 2 geheim\\q", "bad passphrase"},
+        {"ballast 0 5 1.0", "bad tube or address"},
+        {"ballast 1 128 1.0", "bad tube or address"},
+        {"timing", "usage: timing KEY=N ...  (second=MS of one session second, pre=S session seconds of "
+                   "pre-tanning;\n       sensor test scan join dali update restart: delays in ms)"},
+        {"timing second", "bad timing: second"},
+        {"timing nap=5", "bad timing: nap=5"},
+        {"condensate 2", "usage: condensate 0|1"},
+        {"dali-level 1", "usage: dali-level TUBE ADDRESS"},
     };
-    for (const char *line : lines) {
+    for (const auto &c : cases) {
         std::string answer;
-        EXPECT_EQ(sim_control(sim, line, &answer), 0) << line;
-        EXPECT_FALSE(answer.empty()) << line;
+        EXPECT_EQ(sim_control(sim, c.line, &answer), 0) << c.line;
+        EXPECT_EQ(answer, c.answer) << c.line;
     }
 }
 

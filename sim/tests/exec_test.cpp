@@ -255,7 +255,11 @@ TEST_F(Executable, HelpShowsTheLineLanguage)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     for (const char *part : {"usage: centrald-sim --socket PATH", "centrald-sim ctl CTLPATH LINE", "--ready-after MS",
-                             "set ID VALUE", "fail KIND", "no-answer", "on-action ID ID VALUE", "restart | quit"})
+                             "set ID VALUE", "fail KIND", "no-answer", "on-action ID ID VALUE", "restart | quit",
+                             "  session start|stop\n", "  error TYPE USER [CAPTION[|MESSAGE]]\n", "  error-clear\n",
+                             "  log system|user LEVEL TIME TEXT\n", "  wifi ESSID SIGNAL SECURITY [PASSPHRASE]\n",
+                             "  ballast TUBE ADDRESS FIRMWARE [old]\n", "  dali-level TUBE ADDRESS\n",
+                             "  condensate 0|1\n", "  timing KEY=N ...", "reauth"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
