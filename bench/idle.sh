@@ -8,6 +8,12 @@
 #   bench/idle.sh [configuration...]
 set -euo pipefail
 source "$(dirname "$0")/build.sh"
+check_configurations "usage: bench/idle.sh [configuration...]
+
+CPU of a running display while no value changes, for each configuration
+named (default t73innerscreen and t73outerscreen), built without sanitizers
+into build/bench: after its window and SETTLE seconds (default 5), the CPU
+over DURATION seconds (default 30) and its busiest threads." "$@"
 
 CONFIGS=("$@")
 if [ ${#CONFIGS[@]} -eq 0 ]; then

@@ -9,6 +9,14 @@
 # DURATION: seconds of the idle window (default 30).
 set -euo pipefail
 source "$(dirname "$0")/build.sh"
+check_configurations "usage: bench/run.sh [configuration...]
+
+Builds the benchmarks without sanitizers into build/bench and prints every
+benchmark's figures: client round trips, change latency, start-up of each
+configuration named (default all seven), idle CPU of a running display.
+ROUNDS: client round trips of each kind (default 100000); CHANGES: changes
+and raw round trips (default 2000); STARTS: starts of each program per
+configuration (default 5); DURATION: seconds of the idle window (default 30)." "$@"
 bench_build bench_client_roundtrip bench_change_latency
 echo "== client round trips"
 "$BUILD/bench/bench_client_roundtrip" "${ROUNDS:-100000}"

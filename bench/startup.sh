@@ -8,6 +8,12 @@
 #   bench/startup.sh [configuration...]     (default: all seven)
 set -euo pipefail
 source "$(dirname "$0")/build.sh"
+check_configurations "usage: bench/startup.sh [configuration...]
+
+Start-up to first frame of each configuration named (default all seven)
+against a minimal Qt Quick window of the same size, built without sanitizers
+into build/bench: median times of STARTS runs (default 5), their ratios and
+the number of handlers the display's registry created." "$@"
 
 CONFIGS=("$@")
 if [ ${#CONFIGS[@]} -eq 0 ]; then

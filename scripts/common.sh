@@ -4,12 +4,25 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-install_packages() {
-  local wanted missing=()
-  mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$ROOT/scripts/packages.txt")
-  for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+# check_options USAGE ARG...: -h or --help prints USAGE and ends the script;
+# any other word beginning with "-" is refused with USAGE on stderr.
+check_options() {
+  local usage="$1" arg
+  shift
+  for arg in "$@"; do
+    case "$arg" in
+      -h|--help) printf '%s\n' "$usage"; exit 0 ;;
+      -*) printf 'unknown option: %s\n%s\n' "$arg" "$usage" >&2; exit 2 ;;
+    esac
   done
+}
+
+install_packages() {
+  local wanted missing
+  mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$ROOT/scripts/packages.txt" | sort -u)
+  # One query for all of them; a package dpkg does not know is missing too.
+  mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
+    <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}' | sort -u))
   if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
     local sudo=""

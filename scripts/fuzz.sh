@@ -6,6 +6,15 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
+USAGE="usage: scripts/fuzz.sh [SECONDS]
+
+Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs each
+for SECONDS (default 60); findings land in build/fuzz/findings/."
+check_options "$USAGE" "$@"
+if [ $# -gt 1 ] || [[ ! "${1:-60}" =~ ^[0-9]+$ ]]; then
+  printf '%s\n' "$USAGE" >&2
+  exit 2
+fi
 RUN_SECONDS="${1:-60}"
 DIR="$ROOT/build/fuzz"
 TARGETS=(fuzz_frame fuzz_name_list fuzz_webradio_record fuzz_log_records

@@ -4,16 +4,16 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-if [ $# -gt 0 ]; then
-  cat >&2 <<EOF
-usage: scripts/gallery.sh
+USAGE="usage: scripts/gallery.sh
 
 Builds the widgets' test program into build/gallery, renders the gallery at
 1280x800 (under a private Xvfb without DISPLAY) and prints the paths of the
 pictures it writes into build/gallery/display/theme/widgets/tests/gallery,
 build/gallery/display/theme/entry/tests/gallery and
-build/gallery/display/language/tests/gallery.
-EOF
+build/gallery/display/language/tests/gallery."
+check_options "$USAGE" "$@"
+if [ $# -gt 0 ]; then
+  printf '%s\n' "$USAGE" >&2
   exit 2
 fi
 

@@ -52,21 +52,40 @@ fi
 # Configured once; the build reconfigures by itself when a CMakeLists.txt
 # changes. Only what this run needs: the stand-in and one display.
 if [ ! -f "$BUILD/Makefile" ]; then
+  echo "configuring $BUILD (first run), log in $BUILD/configure.log"
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCABIN_HWCLOCK="$ROOT/scripts/hwclock-stub" >"$BUILD/configure.log" 2>&1 ||
     { tail -n 40 "$BUILD/configure.log" >&2; exit 1; }
 fi
-cmake --build "$BUILD" -j "$JOBS" --target centrald-sim "$CONFIG" >"$BUILD/build.log" 2>&1 ||
-  { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
+# Marks a build of this configuration; no file of the tree newer than the
+# mark means nothing to build, and make's own walk through every target's
+# dependencies is skipped.
+STAMP="$BUILD/.built-$CONFIG"
+changed() {
+  [ ! -f "$STAMP" ] ||
+    [ -n "$(find "$ROOT" \( -path "$ROOT/build" -o -path "$ROOT/.git" \) -prune -o -newer "$STAMP" -print -quit)" ]
+}
+if changed; then
+  echo "building centrald-sim and $CONFIG in $BUILD (minutes on a first run), log in $BUILD/build.log"
+  touch "$STAMP.next"
+  cmake --build "$BUILD" -j "$JOBS" --target centrald-sim "$CONFIG" >"$BUILD/build.log" 2>&1 ||
+    { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
+  mv "$STAMP.next" "$STAMP"
+else
+  echo "centrald-sim and $CONFIG in $BUILD are up to date"
+fi
 
 SIM="$BUILD/sim/centrald-sim"
 PROGRAM="$BUILD/display/configurations/$CONFIG"
 start_session run
 ensure_display 9>&-
+if [ -n "$HEADLESS" ]; then echo "no DISPLAY: the display runs under a private Xvfb ($DISPLAY)"; fi
+echo "starting the stand-in with $CABIN"
 start_stand_in "$BUILD" "$RUN/socket" "$CABIN" 9>&-
 echo "stand-in: $SIM"
 echo "  socket:  $RUN/socket"
 echo "  control: $RUN/socket.ctl   (e.g. $SIM ctl $RUN/socket.ctl journal)"
+echo "starting the display: $PROGRAM"
 VYR_SOCKPATH="$RUN/socket" HWCLOCK_STUB_LOG="$RUN/hwclock.log" "$PROGRAM" 9>&- &
 DISPLAY_PID=$!
 PIDS+=($DISPLAY_PID)
@@ -108,6 +127,7 @@ window_id() {
   return 1
 }
 WINDOW=""
+echo "waiting for its window"
 wait_for 60 window_id || { echo "the display showed no window within 60 s" >&2; exit 1; }
 sleep 2  # let the first frames be drawn
 SHOT="$BUILD/screenshot-$CONFIG.png"

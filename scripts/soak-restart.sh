@@ -11,6 +11,17 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
+USAGE="usage: scripts/soak-restart.sh [CYCLES]
+
+Stops and starts the daemon stand-in CYCLES times (default 100) under a T73
+inner display built with AddressSanitizer and UBSan (build/asan); the
+no-communication error must come and go each time. Prints the slowest times,
+the resident memory and what the leak check finds."
+check_options "$USAGE" "$@"
+if [ $# -gt 1 ] || [[ ! "${1:-100}" =~ ^[0-9]+$ ]]; then
+  printf '%s\n' "$USAGE" >&2
+  exit 2
+fi
 CYCLES="${1:-100}"
 install_packages
 ASAN_DIR="$ROOT/build/asan"

@@ -4,6 +4,18 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
+USAGE="usage: scripts/test.sh
+
+Installs what is missing, builds everything with AddressSanitizer and UBSan
+(build/asan) and the client, stand-in and display core with ThreadSanitizer
+(build/tsan), warnings as errors, and runs every test under Xvfb with a
+private PulseAudio server, then every fuzz target for 10 s."
+check_options "$USAGE" "$@"
+if [ $# -gt 0 ]; then
+  printf '%s\n' "$USAGE" >&2
+  exit 2
+fi
+
 install_packages
 
 ASAN_DIR="$ROOT/build/asan"
