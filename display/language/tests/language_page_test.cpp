@@ -123,6 +123,7 @@ void LanguagePageTest::tap(QQuickItem *target)
 {
     auto *window = target->window();
     const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
