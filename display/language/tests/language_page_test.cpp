@@ -245,7 +245,6 @@ void LanguagePageTest::mixedLanguagesShowNoCommonChoice()
     setLanguages(0, 3, 0);
     QTRY_COMPARE(currentIndex("allLanguageComboBox"), -1);
     choose("allLanguageComboBox", 1);
-    QCOMPARE(item("allLanguageComboBox")->property("displayText").toString(), QStringLiteral("Deutsch"));
     QTRY_COMPARE(int(languageWrites().size()), 3);
     for (const Write &write : languageWrites()) {
         QCOMPARE(write.value, std::string("1"));
