@@ -79,7 +79,13 @@ SIM="$BUILD/sim/centrald-sim"
 PROGRAM="$BUILD/display/configurations/$CONFIG"
 start_session run
 ensure_display 9>&-
-if [ -n "$HEADLESS" ]; then echo "no DISPLAY: the display runs under a private Xvfb ($DISPLAY)"; fi
+if [ -n "$HEADLESS" ]; then
+  echo "no DISPLAY: the display runs under a private Xvfb ($DISPLAY)"
+  # Xvfb swaps buffers without waiting for a vertical blank: the threaded
+  # render loop's animation clock would run ahead, and the timers of holds
+  # and fades with it.
+  export QSG_RENDER_LOOP=basic
+fi
 echo "starting the stand-in with $CABIN"
 start_stand_in "$BUILD" "$RUN/socket" "$CABIN" 9>&-
 echo "stand-in: $SIM"
