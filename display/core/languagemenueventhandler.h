@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QStringList>
-#include <QTranslator>
 
 #include "abstracteventhandler.h"
+#include "formtranslator.h"
 
 class QGuiApplication;
 class QQmlApplicationEngine;
@@ -29,7 +29,7 @@ public:
 private:
     const QStringList m_langIds = {QStringLiteral("English"), QStringLiteral("Deutsch")};
     const QStringList m_langCodes = {QStringLiteral("en"), QStringLiteral("de")};
-    QTranslator m_translator;
+    FormTranslator m_translator;
     QGuiApplication *m_app = nullptr;
     QQmlApplicationEngine *m_translatedEngine = nullptr;
 };

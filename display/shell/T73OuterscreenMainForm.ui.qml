@@ -7,9 +7,7 @@ SlidingPage {
     id: form
 
     readonly property bool multi: tanningHandler.t73multi
-    // Captions that depend on the cabin. In a .ui.qml file only a binding of
-    // qsTr alone finds its catalogue entry; qsTr inside a longer expression
-    // looks under the file name without ".ui" and finds none.
+    // Captions that depend on the cabin, each a translation of its own.
     readonly property string airText: qsTr("Air")
     readonly property string selectText: qsTr("Select")
     readonly property string ravelleText: qsTr("Ravelle")

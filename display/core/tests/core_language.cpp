@@ -2,6 +2,7 @@
 // and every QML text re-translated.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private slots:
     void metaObject();
     void applyBeforeInit();
     void startInstallsTheStoredLanguage();
+    void expressionsOfFormsFindTheirTexts();
     void notificationOfTheSameValueEmitsNothing();
     void missingCatalogueLeavesSourceTexts();
     void failedReadAtInitInstallsNothing();
@@ -89,6 +91,36 @@ void LanguageTest::startInstallsTheStoredLanguage()
     }
     QCOMPARE(printed, QStringLiteral("translator already set\ntranslation file :/i18n/Korvel_de.qm applied\n"));
     QCOMPARE(shown(), GERMAN_TEXT);
+}
+
+// A designer form's texts are filed under "ProbeForm.ui"; qsTr alone as a
+// binding and qsTr inside a longer expression find them both.
+void LanguageTest::expressionsOfFormsFindTheirTexts()
+{
+    sim_set_int(m_standIn.sim(), SV_LANGUAGE, 1, 0);
+    LanguageMenuEventHandler handler;
+    {
+        OutputCapture quiet(STDOUT_FILENO);
+        handler.initLanguage(*qGuiApp, m_engine);
+    }
+    QQmlComponent form(&m_engine);
+    form.setData(R"(
+import QtQuick 2.15
+Item {
+    property bool shown: true
+    property string whole: qsTr("Button")
+    property string inExpression: shown ? qsTr("Button") : ""
+    property var inList: [qsTr("Button")]
+}
+)",
+                 QUrl(QStringLiteral("file:///pages/ProbeForm.ui.qml")));
+    QScopedPointer<QObject> probe(form.create());
+    QVERIFY2(probe, qPrintable(form.errorString()));
+    QCOMPARE(probe->property("whole").toString(), QStringLiteral("Knopf"));
+    QCOMPARE(probe->property("inExpression").toString(), QStringLiteral("Knopf"));
+    QCOMPARE(probe->property("inList").toStringList(), QStringList{QStringLiteral("Knopf")});
+    // A text no catalogue holds stays as it is.
+    QCOMPARE(qApp->translate("ProbeForm", "Tür"), QStringLiteral("Tür"));
 }
 
 void LanguageTest::notificationOfTheSameValueEmitsNothing()

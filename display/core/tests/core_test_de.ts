@@ -12,4 +12,11 @@
         <translation>Aktives Hauptpanel konnte nicht gesetzt werden</translation>
     </message>
 </context>
+<context>
+    <name>ProbeForm.ui</name>
+    <message>
+        <source>Button</source>
+        <translation>Knopf</translation>
+    </message>
+</context>
 </TS>

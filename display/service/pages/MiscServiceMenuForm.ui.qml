@@ -8,9 +8,7 @@ ServicePanel {
 
     readonly property int authLevel: configMenuHandler.authLevel
     readonly property string notAvailable: qsTr("- nicht verfügbar -")
-    // The board names the lists below show. In a .ui.qml file only a binding
-    // of qsTr alone finds its catalogue entry; qsTr inside a longer
-    // expression looks under the file name without ".ui" and finds none.
+    // The board names the lists below show, each a translation of its own.
     readonly property string controlBoardName: qsTr("Steuerplatine")
     readonly property string fanBoardVersionName: qsTr("Lüfter-steuerung")
     readonly property string daliBoardName: qsTr("DALI-Board")

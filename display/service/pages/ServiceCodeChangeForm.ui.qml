@@ -5,8 +5,7 @@ import QtQuick 2.15
 Item {
     id: form
 
-    // In a .ui.qml file only a binding of qsTr alone finds its catalogue
-    // entry; the hint adds the level to it.
+    // The hint's text; the hint adds the level.
     readonly property string levelCaption: qsTr("Änderung des Service Codes Level ")
 
     property int level: 1

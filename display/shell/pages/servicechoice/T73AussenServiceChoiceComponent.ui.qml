@@ -5,9 +5,7 @@ import QtQuick 2.15
 Item {
     id: form
 
-    // The options' texts. In a .ui.qml file only a binding of qsTr alone
-    // finds its catalogue entry; qsTr inside a longer expression looks under
-    // the file name without ".ui" and finds none.
+    // The options' texts, each a translation of its own.
     readonly property string serviceText: qsTr("Service Menü")
     readonly property string demoText: qsTr("Demo Innerscreen")
 
