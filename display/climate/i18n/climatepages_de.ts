@@ -125,14 +125,14 @@
     <name>AussenAirForm.ui</name>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>AussenAquaForm.ui</name>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -174,11 +174,11 @@
     <name>OuterSwitchForm.ui</name>
     <message>
         <source>On</source>
-        <translation>On</translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     <name>SteloAirAromaForm.ui</name>
     <message>
         <source>Air</source>
-        <translation>Air</translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Aroma</source>
@@ -207,7 +207,7 @@
     <name>T73AirForm.ui</name>
     <message>
         <source>Body</source>
-        <translation>Body</translation>
+        <translation>Körper</translation>
     </message>
     <message>
         <source>Gesicht</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tube</translation>
+        <translation>Röhre</translation>
     </message>
     <message>
         <source>Nicht zugewiesene Adressen: </source>
@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tube</translation>
+        <translation>Röhre</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation>Tube %1</translation>
+        <translation>Röhre %1</translation>
     </message>
     <message>
         <source>Initialisieren</source>
@@ -94,7 +94,7 @@
     <name>DekoLightMenuForm.ui</name>
     <message>
         <source>Deco</source>
-        <translation>Deco</translation>
+        <translation>Deko</translation>
     </message>
     <message>
         <source>Display Stil</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Random</translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Glimora</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tube</translation>
+        <translation>Röhre</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation>Tube %1</translation>
+        <translation>Röhre %1</translation>
     </message>
     <message>
         <source>Adresse </source>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Off</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Studio</source>
@@ -434,22 +434,22 @@
     </message>
     <message>
         <source>Warmth</source>
-        <translation>Warmth</translation>
+        <translation>Wärme</translation>
     </message>
     <message>
         <source>Headlight</source>
-        <translation>Headlight</translation>
+        <translation>Kopflicht</translation>
     </message>
     <message>
         <source>Redlight</source>
-        <translation>Redlight</translation>
+        <translation>Rotlicht</translation>
     </message>
 </context>
 <context>
     <name>T73SunshineForm.ui</name>
     <message>
         <source>Intensity</source>
-        <translation>Intensity</translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Beauty</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Headlight</source>
-        <translation>Headlight</translation>
+        <translation>Kopflicht</translation>
     </message>
     <message>
         <source>Maximale Besonnungszeit</source>
