@@ -3,10 +3,14 @@
 #include <QObject>
 #include <QtQuickTest>
 
+#include "keepgldriver.h"
+
 class AudioRowsSetup : public QObject {
     Q_OBJECT
 public:
     AudioRowsSetup() { Q_INIT_RESOURCE(display_audio); }
+public slots:
+    void applicationAvailable() { keepGlDriverLoaded(); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(audio_rows, AudioRowsSetup)
