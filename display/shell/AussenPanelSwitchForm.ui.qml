@@ -4,18 +4,34 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [air, aircon, aroma, aqua]
+    readonly property var panels: [music, air, voice, aircon, aroma, aqua]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: [air, aircon, aroma, aqua]
+    readonly property var videoPanels: [music, air, voice, aircon, aroma, aqua]
 
     property alias air: air
     property alias aircon: aircon
     property alias aroma: aroma
     property alias aqua: aqua
+    property alias music: music
+    property alias voice: voice
+
+    AussenAudio {
+        id: music
+        objectName: "music"
+        anchors.fill: parent
+        visible: false
+    }
 
     AussenAir {
         id: air
         objectName: "air"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenVoice {
+        id: voice
+        objectName: "voice"
         anchors.fill: parent
         visible: false
     }

@@ -4,16 +4,24 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general, sunshine, comfort, air]
+    readonly property var panels: [general, sunshine, music, comfort, air]
 
     property alias general: general
     property alias sunshine: sunshine
     property alias comfort: comfort
     property alias air: air
+    property alias music: music
 
     InnenGeneral {
         id: general
         objectName: "general"
+        anchors.fill: parent
+        visible: false
+    }
+
+    Music {
+        id: music
+        objectName: "music"
         anchors.fill: parent
         visible: false
     }

@@ -4,15 +4,23 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general, sunshine, airaroma]
+    readonly property var panels: [general, sunshine, music, airaroma]
 
     property alias general: general
     property alias sunshine: sunshine
     property alias airaroma: airaroma
+    property alias music: music
 
     SteloGeneral {
         id: general
         objectName: "general"
+        anchors.fill: parent
+        visible: false
+    }
+
+    SteloMusic {
+        id: music
+        objectName: "music"
         anchors.fill: parent
         visible: false
     }

@@ -4,12 +4,21 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [air, aqua]
+    readonly property var panels: [music, air, aqua, voice]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: [air, aqua]
+    readonly property var videoPanels: [air, music, aqua, voice]
 
     property alias air: air
     property alias aqua: aqua
+    property alias music: music
+    property alias voice: voice
+
+    AussenAudio {
+        id: music
+        objectName: "music"
+        anchors.fill: parent
+        visible: false
+    }
 
     AussenAir {
         id: air
@@ -21,6 +30,13 @@ Item {
     AussenAqua {
         id: aqua
         objectName: "aqua"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenVoice {
+        id: voice
+        objectName: "voice"
         anchors.fill: parent
         visible: false
     }

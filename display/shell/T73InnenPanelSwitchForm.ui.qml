@@ -4,7 +4,7 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [general, sunshine, select, ravelle, air, comfort]
+    readonly property var panels: [general, sunshine, select, ravelle, air, comfort, music]
 
     property alias general: general
     property alias sunshine: sunshine
@@ -12,6 +12,7 @@ Item {
     property alias ravelle: ravelle
     property alias air: air
     property alias comfort: comfort
+    property alias music: music
 
     T73General {
         id: general
@@ -51,6 +52,13 @@ Item {
     T73Ravelle {
         id: ravelle
         objectName: "ravelle"
+        anchors.fill: parent
+        visible: false
+    }
+
+    T73Music {
+        id: music
+        objectName: "music"
         anchors.fill: parent
         visible: false
     }

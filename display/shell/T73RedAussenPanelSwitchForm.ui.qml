@@ -4,13 +4,22 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [air, light, lightEu]
+    readonly property var panels: [light, lightEu, music, air, voice]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: [air]
+    readonly property var videoPanels: [air, music, voice]
 
     property alias air: air
     property alias light: light
     property alias lightEu: lightEu
+    property alias music: music
+    property alias voice: voice
+
+    AussenAudio {
+        id: music
+        objectName: "music"
+        anchors.fill: parent
+        visible: false
+    }
 
     AussenAir {
         id: air
@@ -29,6 +38,13 @@ Item {
     T73RedEUAussenLight {
         id: lightEu
         objectName: "lightEu"
+        anchors.fill: parent
+        visible: false
+    }
+
+    AussenVoice {
+        id: voice
+        objectName: "voice"
         anchors.fill: parent
         visible: false
     }

@@ -4,10 +4,11 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [air, light]
+    readonly property var panels: [light, air, music]
 
     property alias air: air
     property alias light: light
+    property alias music: music
 
     T73Air {
         id: air
@@ -19,6 +20,13 @@ Item {
     T73RedInnenLight {
         id: light
         objectName: "light"
+        anchors.fill: parent
+        visible: false
+    }
+
+    T73Music {
+        id: music
+        objectName: "music"
         anchors.fill: parent
         visible: false
     }

@@ -1,5 +1,5 @@
-// Qt Quick tests of the playlist and USB file rows, loaded from the
-// resources of the display_audio library.
+// Qt Quick tests of the playlist and USB file rows, loaded precompiled from
+// the audio pages' resources every configuration carries.
 #include <QObject>
 #include <QtQuickTest>
 
@@ -7,8 +7,6 @@
 
 class AudioRowsSetup : public QObject {
     Q_OBJECT
-public:
-    AudioRowsSetup() { Q_INIT_RESOURCE(display_audio); }
 public slots:
     void applicationAvailable() { keepGlDriverLoaded(); }
 };
