@@ -22,8 +22,8 @@ Item {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 20
-        spacing: 20
+        anchors.topMargin: 10
+        spacing: 14
 
         Time {
             id: time
@@ -47,7 +47,7 @@ Item {
                     id: sourceChoice
                     objectName: "sourceChoice"
                     width: 250
-                    height: 280
+                    height: 260
                     choices: form.mp3Active ? 4 : 3
                     icon1: "qrc:/icons/innen_hor/studio_innen_hor_white.svg"
                     icon2: form.mp3Active ? "qrc:/icons/innen_hor/musik_innen_hor_white.svg"
