@@ -1,0 +1,6 @@
+import QtQuick 2.15
+import ClimateStandIns 1.0
+
+DisplayKinds {
+    property int available: 2
+}
