@@ -6,6 +6,8 @@ import QtQuick 2.15
 HoldRowForm {
     id: row
 
+    property alias holdTimer: holdTimer
+
     signal activated()
 
     Timer {
