@@ -23,6 +23,7 @@ const CabinReaction CABIN_REACTIONS[] = {
     {SV_USERLOG_REFRESH, [](SimCabin *cabin) { cabin_logs_publish(cabin, CABIN_LOG_USER); }},
     {SV_AIRCON, cabin_aircon_switched},
     {SV_AQUA_COOL_TEST_CYCLE_START, cabin_aqua_test_cycle},
+    {SV_AQUA_COOL_TEST_MODE, cabin_aqua_test_mode},
     {SV_AQUA_SINGLE_SPRAY_CYCLE, cabin_aqua_single_spray},
     {SV_AQUA_COOL_INIT_START, cabin_aqua_init},
     {SV_AQUA_COOL_HISTORY_RESET, cabin_aqua_reset},

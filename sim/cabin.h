@@ -112,6 +112,7 @@ void cabin_logs_publish(SimCabin *cabin, int log);
 void cabin_aircon_switched(SimCabin *cabin);
 void cabin_condensate(SimCabin *cabin, bool level_ok);
 void cabin_aqua_test_cycle(SimCabin *cabin);
+void cabin_aqua_test_mode(SimCabin *cabin);
 void cabin_aqua_single_spray(SimCabin *cabin);
 void cabin_aqua_init(SimCabin *cabin);
 void cabin_aqua_reset(SimCabin *cabin);

@@ -108,6 +108,10 @@ int apply_value_command(Sim *sim, const ValueCommand &command, const IpcFrame &r
     SimValue value;
     if (!value_from_request(request, command.type, payload, &value))
         return 0;
+    if (!sim_cabin_keeps(request.id, value)) {
+        outcome->changed.push_back(request.id);
+        return 1;
+    }
     // A service setting is pending until commit and a revert undoes it; every
     // other write is a runtime value, kept like a change inside centrald.
     if (sim->service_login && request.origin == ORIGIN_USER) {

@@ -56,6 +56,12 @@ set SV_AROMA_DURATION 2
 set SV_AIRCON_SELECTABLE 1
 set SV_AQUA_COOL_SELECTABLE 1
 set SV_AROMA_SELECTABLE 1
+set SV_AQUA_AROMA_CYCLE_TIME 90
+# Cabin aroma: on, four times an hour, weekday mornings and weekend evenings
+# (an empty entry between them, as a schedule may hold one).
+set SV_CABIN_AROMA 1
+set SV_CABIN_AROMA_CYCLES 4
+set SV_CABIN_AROMA_SCHEDULE 6:30#9:0#31,,17:0#21:30#96
 set SV_MQTT_STATUS 1
 
 # Decorative light (blue #0000cc, two schedule entries: weekdays and the

@@ -624,6 +624,59 @@ TEST_F(Cabin, AirconNeedsItsCondensateSwitch)
     EXPECT_FALSE(read_bool(SV_AIRCON));
 }
 
+TEST_F(Cabin, ContinuousMistTestSpraysUntilSwitchedOff)
+{
+    sim_set_float(sim, SV_AQUA_COOL_PERCENT_LEFT, 0.5f);
+    ASSERT_EQ(client_set_bool(SV_AQUA_COOL_TEST_MODE, 1, ORIGIN_USER), 1);
+    EXPECT_TRUE(eventually([&] { return read_float(SV_AQUA_COOL_PERCENT_LEFT) < 0.475f; }));
+    ASSERT_EQ(client_set_bool(SV_AQUA_COOL_TEST_MODE, 0, ORIGIN_USER), 1);
+    const float left = read_float(SV_AQUA_COOL_PERCENT_LEFT);
+    usleep(50000);
+    EXPECT_EQ(read_float(SV_AQUA_COOL_PERCENT_LEFT), left);
+}
+
+// Fan levels beyond 0 to 10 and negative spray times are not kept: the
+// value stays and its change is reported again.
+TEST_F(Cabin, OutOfRangeValuesAreNotKept)
+{
+    const struct {
+        uint16_t id;
+        uint32_t write;
+        bool kept;
+    } levels[] = {
+        {SV_FAN_ALL_LEVEL, 7, true},         {SV_FAN_ALL_LEVEL, 11, false},   {SV_FAN_FACE_LEVEL, 10, true},
+        {SV_FAN_FACE_LEVEL, 11, false},      {SV_FAN_BODY_LEVEL, 0, true},    {SV_FAN_BODY_LEVEL, 4294967295u, false},
+        {SV_FAN_FEET_LEVEL, 11, false},      {SV_FAN_FEET_LEVEL, 4294967295u, false},
+        {SV_FAN_FACE_LEVEL_PRESEL, 11, true},
+    };
+    uint32_t id = 0;
+    client_get_next_changed(&id, 0);  // tracking on
+    for (const auto &c : levels) {
+        SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.write));
+        sim_set_int(sim, c.id, 5);
+        while (client_get_next_changed(&id, 0) == 1) {
+        }
+        ASSERT_EQ(client_set_int(c.id, c.write, ORIGIN_USER), 1);
+        EXPECT_EQ(read_int(c.id), c.kept ? c.write : 5u);
+        ASSERT_EQ(client_get_next_changed(&id, 5000), 1);
+        EXPECT_EQ(id, c.id);
+    }
+    const struct {
+        uint16_t id;
+        float write;
+        bool kept;
+    } times[] = {
+        {SV_AQUA_AROMA_CYCLE_TIME, 0, true}, {SV_AQUA_AROMA_CYCLE_TIME, -30, false},
+        {SV_AROMA_DURATION, 1.5f, true},     {SV_AROMA_DURATION, -0.5f, false},
+    };
+    for (const auto &c : times) {
+        SCOPED_TRACE(std::to_string(c.id) + " = " + std::to_string(c.write));
+        sim_set_float(sim, c.id, 2);
+        ASSERT_EQ(client_set_float(c.id, c.write, ORIGIN_USER), 1);
+        EXPECT_EQ(read_float(c.id), c.kept ? c.write : 2.0f);
+    }
+}
+
 // A line of the wrong form answers its usage; a bad field is named.
 TEST_F(Cabin, BadCabinLinesAreRefused)
 {
