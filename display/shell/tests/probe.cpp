@@ -3,11 +3,12 @@
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N
-//         controls=NAME@X,Y[+][-][=PICTURE];...
+//         controls=NAME[+][-]@X,Y[=PICTURE];...
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on, its value active or itself
 // selected, "-" when it is dimmed or takes no touch, and the picture a level
-// ring shows.
+// ring shows; then the halves of its ring or switch as NAME.plus, .minus,
+// .on and .off.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -51,20 +52,40 @@ bool propertyIs(QObject *item, const char *name, bool value)
     return read.isValid() && read.type() == QVariant::Bool && read.toBool() == value;
 }
 
+QString centreOf(QQuickItem *item)
+{
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+}
+
 // A named control and its state; what it holds is not looked into.
 QString control(QQuickItem *item, qreal opacity)
 {
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QString text = QStringLiteral("%1@%2,%3").arg(item->objectName()).arg(qRound(at.x())).arg(qRound(at.y()));
+    QString text = item->objectName();
     if (propertyIs(item, "active", true) || propertyIs(item, "toggled", true) || propertyIs(item, "value", true) ||
         propertyIs(item, "spraying", true) || propertyIs(item, "selected", true))
         text += QLatin1Char('+');
     if (opacity < 1 || propertyIs(item, "disabled", true) || propertyIs(item, "usable", false))
         text += QLatin1Char('-');
+    text += QLatin1Char('@') + centreOf(item);
     const QString picture = item->property("imageUrl").toString();
     if (!picture.isEmpty())
         text += QLatin1Char('=') + picture.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
     return text;
+}
+
+
+// The touch halves of a control's ring or switch.
+void halves(QQuickItem *item, QStringList *controls)
+{
+    auto *selection = item->property("selection").value<QQuickItem *>();
+    if (!selection)
+        return;
+    const char *const areas[][2] = {{"plusArea", "plus"}, {"minusArea", "minus"}, {"onArea", "on"}, {"offArea", "off"}};
+    for (const auto &area : areas) {
+        if (auto *half = selection->property(area[0]).value<QQuickItem *>())
+            *controls << QStringLiteral("%1.%2@%3").arg(item->objectName(), QLatin1String(area[1]), centreOf(half));
+    }
 }
 
 void collectControls(QQuickItem *from, qreal opacity, QStringList *controls)
@@ -73,10 +94,12 @@ void collectControls(QQuickItem *from, qreal opacity, QStringList *controls)
         if (!child->isVisible())
             continue;
         const qreal shown = opacity * child->opacity();
-        if (!child->objectName().isEmpty() && !widgetPart(child->objectName()))
+        if (!child->objectName().isEmpty() && !widgetPart(child->objectName())) {
             *controls << control(child, shown);
-        else
+            halves(child, controls);
+        } else {
             collectControls(child, shown, controls);
+        }
     }
 }
 

@@ -296,6 +296,11 @@ public:
         }
     }
 
+    bool grab(const std::string &path) const
+    {
+        return std::system(x("import -window " + m_window + " '" + path + "'").c_str()) == 0;
+    }
+
 private:
     bool landing(const std::string &action)
     {
@@ -630,5 +635,175 @@ TEST_P(OuterDisplay, SideBarButtonsMarkTheirBar)
 INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
                          testing::ValuesIn(OUTERS),
                          [](const testing::TestParamInfo<Outer> &info) { return std::string(info.param.name); });
+
+// Roads through the climate panels, each in one run of a configuration's
+// program. Steps, one a line:
+//   bar X,Y PANEL     a side-bar button; the panel is then the one shown
+//   tap NAME          a control of the shown panel, where the probe puts it
+//   write ID VALUE    the next write of that stateval, with origin 1
+//   quiet ID          no further write of it
+//   set LINE          a control line to the stand-in
+//   read ID           the program has read the stateval since that line
+//   shows TOKEN       the probe's controls hold TOKEN (waited for up to 15 s),
+//                     as NAME+@ (on or active), NAME-@ (dimmed), =PICTURE
+//   grab NAME         a picture of the window
+struct Road {
+    const char *title;
+    const char *name;
+    Point background;
+    std::vector<std::string> steps;
+};
+
+const Road ROADS[] = {
+    {"InnerAir", "innerscreen", {180, 597},
+     {"bar 85,300 air", "grab air", "tap face.plus", "write 138 1", "tap body.plus", "write 141 1",
+      "tap feet.plus", "write 144 1", "set set SV_FAN_FEET_LEVEL 10", "read 144", "tap feet.plus", "write 144 11",
+      "tap feet.plus", "write 144 11", "tap feet.plus", "write 144 11", "tap feet.plus", "write 144 11",
+      "shows =fuss_white", "tap feet.plus", "write 144 11", "shows =fuss_alt_white", "grab air_feet",
+      "shows =fuss_white"}},
+    {"InnerComfort", "innerscreen", {180, 597},
+     {"bar 85,501 comfort", "tap aqua.on", "write 118 2", "shows aqua+@", "tap aqua.on", "tap mist1", "write 118 1",
+      "quiet 118", "tap aircon.on", "write 132 1", "shows aircon+@", "grab comfort", "set condensate 0",
+      "shows aircon-@", "tap aircon.off", "quiet 132", "set session start", "grab comfort_session"}},
+    {"T73Air", "t73innerscreen", {210, 797},
+     {"bar 100,498 air", "tap breeze1", "write 136 1", "tap breeze3", "write 136 3", "tap breeze7", "write 136 7",
+      "shows breeze7+@", "tap breeze0", "write 136 0", "grab air", "set session start", "grab air_session"}},
+    {"T73Comfort", "t73innerscreen", {210, 797},
+     {"bar 100,698 comfort", "tap spray", "write 131 1", "shows spray+@", "grab comfort_spray", "shows spray@",
+      "tap mist3", "write 118 3", "grab comfort"}},
+    {"T73RedAir", "t73redinnerscreen", {210, 797},
+     {"bar 100,400 air", "tap breeze1", "write 136 1", "tap breeze3", "write 136 3", "tap breeze7", "write 136 7",
+      "tap breeze0", "write 136 0", "grab air"}},
+    {"OuterClimate", "outerscreen", {210, 797},
+     {"bar 1180,99 aircon", "tap aircon1", "write 132 1", "grab aircon", "bar 1180,299 air", "tap air1",
+      "write 136 1", "tap air2", "write 136 2", "tap air3", "write 136 3", "tap air0", "write 136 0", "grab air",
+      "bar 1180,499 aroma", "tap aroma1", "write 103 1", "grab aroma", "bar 1180,699 aqua", "tap aqua1",
+      "write 118 1", "grab aqua", "set set SV_AQUA_COOL_PERCENT_LEFT 0", "shows aqua2-@", "tap aqua2", "quiet 118"}},
+    {"T73OuterAir", "t73outerscreen", {210, 797},
+     {"bar 100,666 air", "tap air1", "write 136 1", "tap air3", "write 136 3", "tap air7", "write 136 7",
+      "grab air"}},
+    {"T73RedOuterAir", "t73redouterscreen", {210, 797},
+     {"bar 100,600 air", "tap air1", "write 136 1", "tap air2", "write 136 2", "tap air3", "write 136 3",
+      "grab air"}},
+    {"SteloAirAroma", "stelodisplay", {1020, 590},
+     {"bar 511,75 airaroma", "tap air.plus", "write 141 1", "tap aroma.on", "write 103 1", "tap aqua.on",
+      "write 118 2", "grab airaroma"}},
+};
+
+class ClimateRoad : public testing::TestWithParam<Road>
+{
+};
+
+// The centre the probe gives a control of the shown panel: NAME[+][-]@X,Y.
+Point controlAt(const std::string &probe, const std::string &name)
+{
+    const std::string controls = probeFields(probe)["controls"];
+    std::istringstream entries(controls);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        const size_t at = entry.find('@');
+        if (at == std::string::npos || entry.substr(0, entry.find_last_not_of("+-", at - 1) + 1) != name)
+            continue;
+        Point point;
+        if (std::sscanf(entry.c_str() + at + 1, "%d,%d", &point.x, &point.y) == 2)
+            return point;
+    }
+    return {-1, -1};
+}
+
+// The writes of a stateval so far, as journal entries.
+std::vector<SimRequest> writesOf(Sim *sim, uint16_t id)
+{
+    std::vector<SimRequest> writes;
+    for (const SimRequest &request : sim_journal(sim)) {
+        const bool write = request.command == IPC_CMD_SET_INT || request.command == IPC_CMD_SET_BOOL ||
+                           request.command == IPC_CMD_SET_FLOAT || request.command == IPC_CMD_SET_STRING;
+        if (write && request.id == id)
+            writes.push_back(request);
+    }
+    return writes;
+}
+
+TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
+{
+    const Road &road = GetParam();
+    Cabin cabin(road.name, road.background);
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    sim_journal_clear(cabin.sim());
+    std::map<int, size_t> seen;  // writes of each stateval already checked
+    size_t lineMark = 0;         // the journal's length at the last control line
+    for (const std::string &step : road.steps) {
+        SCOPED_TRACE(step);
+        const size_t blank = step.find(' ');
+        const std::string verb = step.substr(0, blank), rest = step.substr(blank + 1);
+        if (verb == "bar") {
+            Point at;
+            char panel[32] = {};
+            ASSERT_EQ(std::sscanf(rest.c_str(), "%d,%d %31s", &at.x, &at.y, panel), 3);
+            ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
+            ASSERT_TRUE(cabin.waitFor(std::string("panels=") + panel)) << cabin.lastProbe();
+        } else if (verb == "tap") {
+            Point at{-1, -1};
+            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+            while ((at = controlAt(cabin.lastProbe(), rest)).x < 0 && Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_GE(at.x, 0) << cabin.lastProbe();
+            // Past the level rings' 120 ms debounce of the tap before.
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
+        } else if (verb == "write") {
+            int id = 0;
+            char value[64] = {};
+            ASSERT_EQ(std::sscanf(rest.c_str(), "%d %63s", &id, value), 2);
+            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+            std::vector<SimRequest> writes;
+            while ((writes = writesOf(cabin.sim(), uint16_t(id))).size() <= seen[id] && Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_GT(writes.size(), seen[id]);
+            EXPECT_EQ(writes[seen[id]].value, value);
+            EXPECT_EQ(writes[seen[id]].origin, uint32_t(ORIGIN_USER));
+            ++seen[id];
+        } else if (verb == "quiet") {
+            const int id = std::stoi(rest);
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            EXPECT_EQ(writesOf(cabin.sim(), uint16_t(id)).size(), seen[id]);
+        } else if (verb == "set") {
+            lineMark = sim_journal(cabin.sim()).size();
+            std::string answer;
+            ASSERT_TRUE(sim_control(cabin.sim(), rest, &answer)) << answer;
+        } else if (verb == "read") {
+            const uint16_t id = uint16_t(std::stoi(rest));
+            const auto readSince = [&]() {
+                const std::vector<SimRequest> journal = sim_journal(cabin.sim());
+                for (size_t i = lineMark; i < journal.size(); ++i) {
+                    if (journal[i].id == id && journal[i].value.empty())
+                        return true;
+                }
+                return false;
+            };
+            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+            while (!readSince() && Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_TRUE(readSince());
+            // The value reaches the page on the GUI thread after the read.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        } else if (verb == "shows") {
+            const auto deadline = Clock::now() + std::chrono::milliseconds(15000);
+            while (probeFields(cabin.lastProbe())["controls"].find(rest) == std::string::npos &&
+                   Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_NE(probeFields(cabin.lastProbe())["controls"].find(rest), std::string::npos) << cabin.lastProbe();
+        } else if (verb == "grab") {
+            // Frames follow the values a little later.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            EXPECT_TRUE(cabin.grab(screenshot(road.name, ("climate_" + rest).c_str())));
+        } else {
+            FAIL() << "unknown step";
+        }
+    }
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ClimateRoad, testing::ValuesIn(ROADS),
+                         [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
 
 }  // namespace
