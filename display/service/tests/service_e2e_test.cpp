@@ -577,4 +577,75 @@ TEST(OperatingHours, ResetNeedsItsHold)
     EXPECT_TRUE(display.waitFor("service=active"));
 }
 
+// The water mist's test cycle only after its two-second hold, its cycle
+// time stepped, and an edited cabin aroma schedule written whole.
+class ClimateService : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ClimateService, HoldStepAndSchedule)
+{
+    Display display(GetParam());
+    ASSERT_TRUE(display.start()) << display.output();
+    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
+    ASSERT_TRUE(display.tapIn("domainView", "domain6"));
+    ASSERT_TRUE(display.waitFor("panels=aquaMenu")) << display.probe();
+    sim_journal_clear(display.sim());
+    ASSERT_TRUE(display.tapIn("aquaMenu.scrollArea", "aquaCycle.plusArea"));
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_FLOAT, SV_AQUA_AROMA_CYCLE_TIME, 1, STEP_TIMEOUT_MS));
+    EXPECT_EQ(stored(display, "SV_AQUA_AROMA_CYCLE_TIME"), "120");
+
+    Point button = display.where("aquaTestCycleButton.touchArea", 1000);
+    for (int tries = 0; button.x < 0 && tries < 4; ++tries) {
+        ASSERT_TRUE(display.scroll("aquaMenu.scrollArea", 200));
+        button = display.where("aquaTestCycleButton.touchArea", 1000);
+    }
+    ASSERT_GE(button.x, 0) << display.probe();
+    float before = 0;
+    ASSERT_TRUE(sim_get_float(display.sim(), SV_AQUA_COOL_PERCENT_LEFT, &before));
+    ASSERT_TRUE(display.press(button));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    display.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START), 0);
+    ASSERT_TRUE(display.press(button));
+    EXPECT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START, 1,
+                                 STEP_TIMEOUT_MS));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    display.release();
+    EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START), 1);
+    float after = before;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+    while (after >= before && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sim_get_float(display.sim(), SV_AQUA_COOL_PERCENT_LEFT, &after);
+    }
+    EXPECT_LT(after, before);
+    EXPECT_TRUE(display.grab(std::string(GetParam()) + "_aqua.png"));
+
+    // Monday of the first row: the schedule written back whole, the empty
+    // entry of the stored one left out. The standing cabin's panel covers
+    // the list until "< Back".
+    if (std::string(GetParam()) == "stelodisplay") {
+        ASSERT_TRUE(display.tap("backMouseArea"));
+    }
+    ASSERT_TRUE(display.tapIn("domainView", "domain7"));
+    ASSERT_TRUE(display.waitFor("panels=aromaMenu")) << display.probe();
+    ASSERT_TRUE(display.tapIn("aromaMenu.scrollArea", "day0"));
+    ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_STRING, SV_CABIN_AROMA_SCHEDULE, 1, STEP_TIMEOUT_MS));
+    EXPECT_EQ(stored(display, "SV_CABIN_AROMA_SCHEDULE"), "6:30#9:0#30,17:0#21:30#96");
+    for (const SimRequest &request : sim_journal(display.sim())) {
+        const bool climate = request.id == SV_AQUA_AROMA_CYCLE_TIME || request.id == SV_CABIN_AROMA_SCHEDULE ||
+                             request.id == SV_AQUA_COOL_TEST_CYCLE_START;
+        if (climate && request.command != IPC_CMD_GET_FLOAT && request.command != IPC_CMD_GET_STRING) {
+            EXPECT_EQ(request.origin, uint32_t(ORIGIN_USER)) << request.id;
+        }
+    }
+    EXPECT_TRUE(display.grab(std::string(GetParam()) + "_aroma.png"));
+    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ClimateService, testing::Values("innerscreen", "stelodisplay"),
+                         [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
 }  // namespace

@@ -150,7 +150,8 @@ const char *const TARGETS[] = {
     "exitMouseArea", "saveMouseArea", "backMouseArea", "restartButton.touchArea", "factoryResetButton.touchArea",
     "level1Button", "level2Button", "usbInstallButton", "mouseArea1", "mouseArea2", "syslogArea",
     "tubeResetButton.touchArea", "tubeField", "screenKeyboard.enter", "serviceStatusMenu.scrollArea",
-    "miscServiceMenu.scrollArea", "domainView", "numpad.numpadButtonOk",
+    "miscServiceMenu.scrollArea", "domainView", "numpad.numpadButtonOk", "aquaMenu.scrollArea",
+    "aquaCycle.plusArea", "aquaTestCycleButton.touchArea", "aromaMenu.scrollArea", "day0",
 };
 
 // A target is listed once it has stood still for this many of the probe's
