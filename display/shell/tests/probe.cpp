@@ -3,10 +3,11 @@
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N
-//         controls=NAME[+][-]@X,Y[=PICTURE];...
+//         controls=NAME[+][-][~]@X,Y[=PICTURE];...
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on, its value active or itself
-// selected, "-" when it is dimmed or takes no touch, and the picture a level
+// selected, "-" when it is dimmed or takes no touch, "~" while its ring
+// ignores taps after the last one, and the picture a level
 // ring shows; then the halves of its ring or switch as NAME.plus, .minus,
 // .on and .off.
 #include <QCoreApplication>
@@ -58,6 +59,19 @@ QString centreOf(QQuickItem *item)
     return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
 }
 
+// A ring's 120 ms timer after a tap still runs.
+bool debouncing(QQuickItem *item)
+{
+    auto *selection = item->property("selection").value<QQuickItem *>();
+    if (!selection)
+        return false;
+    for (QObject *child : selection->children()) {
+        if (child->property("interval").toInt() == 120 && child->property("running").toBool())
+            return true;
+    }
+    return false;
+}
+
 // A named control and its state; what it holds is not looked into.
 QString control(QQuickItem *item, qreal opacity)
 {
@@ -67,6 +81,8 @@ QString control(QQuickItem *item, qreal opacity)
         text += QLatin1Char('+');
     if (opacity < 1 || propertyIs(item, "disabled", true) || propertyIs(item, "usable", false))
         text += QLatin1Char('-');
+    if (debouncing(item))
+        text += QLatin1Char('~');
     text += QLatin1Char('@') + centreOf(item);
     const QString picture = item->property("imageUrl").toString();
     if (!picture.isEmpty())

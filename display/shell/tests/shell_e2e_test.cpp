@@ -694,14 +694,23 @@ class ClimateRoad : public testing::TestWithParam<Road>
 {
 };
 
-// The centre the probe gives a control of the shown panel: NAME[+][-]@X,Y.
+// The centre the probe gives a control of the shown panel, NAME[+][-]@X,Y;
+// none while its ring (the control, or the one it is a half of) ignores
+// taps after the last one, NAME~@.
 Point controlAt(const std::string &probe, const std::string &name)
 {
     const std::string controls = probeFields(probe)["controls"];
+    const std::string owner = name.substr(0, name.find('.'));
     std::istringstream entries(controls);
     for (std::string entry; std::getline(entries, entry, ';');) {
         const size_t at = entry.find('@');
-        if (at == std::string::npos || entry.substr(0, entry.find_last_not_of("+-", at - 1) + 1) != name)
+        if (at == std::string::npos)
+            continue;
+        const std::string flags = entry.substr(0, at);
+        const std::string entryName = flags.substr(0, flags.find_last_not_of("+-~") + 1);
+        if (entryName == owner && flags.find('~') != std::string::npos)
+            return {-1, -1};
+        if (entryName != name)
             continue;
         Point point;
         if (std::sscanf(entry.c_str() + at + 1, "%d,%d", &point.x, &point.y) == 2)
@@ -742,13 +751,13 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
             ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
             ASSERT_TRUE(cabin.waitFor(std::string("panels=") + panel)) << cabin.lastProbe();
         } else if (verb == "tap") {
+            // Shown, and past its ring's debounce of the tap before, in the
+            // program's own time.
             Point at{-1, -1};
             const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
             while ((at = controlAt(cabin.lastProbe(), rest)).x < 0 && Clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             ASSERT_GE(at.x, 0) << cabin.lastProbe();
-            // Past the level rings' 120 ms debounce of the tap before.
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
             ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
         } else if (verb == "write") {
             int id = 0;
