@@ -3,7 +3,10 @@
 // registry and refresh thread, the colour handler's read, the hand-over to
 // the GUI thread and the binding. In alternating batches beside one raw
 // 232-byte round trip over a unix socket pair; prints both medians and the
-// median ratio of the pairs.
+// median ratio of the pairs, and where the time of a change goes: two
+// handlers of the bench's own, first and last in the registry, stamp the
+// refresh thread's wake-up and the end of its sweep; an event filter on the
+// application stamps the queued calls that reach the GUI thread.
 //   usage: bench_change_latency [CHANGES [alone] [spread]]
 // CHANGES: changes and raw round trips (default 2000); alone: a registry of
 // the colour handler only, to show what the other handlers' refresh costs;
@@ -15,11 +18,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
+#include "abstracteventhandler.h"
 #include "alternation.h"
 #include "coloreventhandler.h"
 #include "configuration.h"
@@ -41,6 +46,56 @@ QtObject {
 }
 )";
 
+// Stamps the moment the refresh thread runs it for the caption colour.
+class StepStamp : public AbstractEventHandler
+{
+public:
+    explicit StepStamp(const QString &name) : AbstractEventHandler(name) {}
+    void refresh(uint32_t stateval_id) override
+    {
+        if (stateval_id == SV_COLOR_CAPTION)
+            at = bench_now();
+    }
+    std::atomic<double> at{0};
+};
+
+StepStamp &wokenStamp()
+{
+    static StepStamp stamp(QStringLiteral("benchWokenStamp"));
+    return stamp;
+}
+
+StepStamp &sweptStamp()
+{
+    static StepStamp stamp(QStringLiteral("benchSweptStamp"));
+    return stamp;
+}
+
+AbstractEventHandler &wokenStampHandler()
+{
+    return wokenStamp();
+}
+
+AbstractEventHandler &sweptStampHandler()
+{
+    return sweptStamp();
+}
+
+// The registry between the two stamps.
+Registry traced(const Registry &registry)
+{
+    Registry result = registry;
+    result.entries.prepend({&wokenStampHandler, Presence::Both});
+    result.entries.append({&sweptStampHandler, Presence::Both});
+    return result;
+}
+
+// The steps of one change, in seconds from just before the change.
+struct Steps {
+    std::vector<double> setReturned, woken, swept, handedOver, seen, queuedCalls;
+    void clear() { *this = Steps(); }
+};
+
 // Stamps the moment the binding's property takes the awaited colour.
 class BindingWatch : public QObject
 {
@@ -49,6 +104,7 @@ class BindingWatch : public QObject
 public:
     explicit BindingWatch(QObject *root) : m_seen(root, QStringLiteral("seen"))
     {
+        qApp->installEventFilter(this);
         m_seen.connectNotifySignal(this, SLOT(changed()));
         m_timeLimit.setSingleShot(true);
         m_timeLimit.setInterval(TIME_LIMIT_MS);
@@ -60,12 +116,39 @@ public:
     double change(Sim *sim, uint32_t packed)
     {
         m_awaited = QColor(QRgb(packed));
+        wokenStamp().at = 0;
+        sweptStamp().at = 0;
+        m_handedOverAt = 0;
+        m_queuedCalls = 0;
         m_timeLimit.start();
         const double start = bench_now();
         const int ok = sim_set_int(sim, SV_COLOR_CAPTION, packed);
+        const double setReturned = bench_now();
         const int late = ok ? m_loop.exec() : 1;
         m_timeLimit.stop();
-        return late ? 0 : m_seenAt - start;
+        if (late)
+            return 0;
+        steps.setReturned.push_back(setReturned - start);
+        steps.woken.push_back(wokenStamp().at - start);
+        steps.swept.push_back(sweptStamp().at - start);
+        steps.handedOver.push_back(m_handedOverAt - start);
+        steps.seen.push_back(m_seenAt - start);
+        steps.queuedCalls.push_back(m_queuedCalls);
+        return m_seenAt - start;
+    }
+
+    Steps steps;
+
+protected:
+    // Queued calls delivered on the GUI thread while a change is awaited;
+    // the last one before the binding holds the colour handed it over.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_loop.isRunning()) {
+            m_handedOverAt = bench_now();
+            m_queuedCalls++;
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private slots:
@@ -84,6 +167,8 @@ private:
     QEventLoop m_loop;
     QTimer m_timeLimit;
     double m_seenAt = 0;
+    double m_handedOverAt = 0;
+    int m_queuedCalls = 0;
 };
 
 // Median seconds of one batch of changes, each to a colour not shown before.
@@ -149,7 +234,7 @@ int main(int argc, char **argv)
     // Never deleted, like the program's manager: its refresh thread runs until the end.
     static const Registry colourAlone = {{{&handlerInstance<ColorEventHandler>, Presence::Both}}, nullptr};
     EventHandlerManager &manager =
-        alone ? *new EventHandlerManager(configuration, colourAlone) : EventHandlerManager::instance();
+        *new EventHandlerManager(configuration, traced(alone ? colourAlone : EventHandlerManager::registry()));
     QQmlApplicationEngine engine;
     manager.registerContextProperties(engine);
     engine.loadData(ROOT_QML);
@@ -160,15 +245,32 @@ int main(int argc, char **argv)
     Alternation result{};
     auto change = [&watch, sim] { return change_batch(watch, sim); };
     auto raw = [ping_pong] { return raw_batch(ping_pong); };
-    const int ok = alternate(batches / 10 + 1, change, raw, &result)  // warm up
-                   && alternate(batches, change, raw, &result);
+    int ok = alternate(batches / 10 + 1, change, raw, &result);  // warm up
+    watch.steps.clear();
+    ok = ok && alternate(batches, change, raw, &result);
     if (ok) {
-        printf("handlers in the registry (%s): %d\n", configuration.applicationName, int(manager.handlers().size()));
+        const Steps &steps = watch.steps;
+        // Without the two stamps.
+        const int handlers = int(manager.handlers().size()) - 2;
+        printf("handlers in the registry (%s): %d\n", configuration.applicationName, handlers);
         printf("threads:                               %s\n", placement(cpu).c_str());
         printf("change in the stand-in to QML binding: %8.1f us\n", result.median_a * 1e6);
         printf("raw 232-byte round trip:               %8.1f us\n", result.median_b * 1e6);
         printf("change / raw round trip:               %8.2f (median of %d batch pairs of %d; target < 3)\n",
                result.median_ratio, batches, BATCH);
+        printf("steps of one change (median us from its start / raw round trips):\n");
+        const std::pair<const char *, const std::vector<double> *> rows[] = {
+            {"the stand-in's set call returned", &steps.setReturned},
+            {"refresh thread woken", &steps.woken},
+            {"its sweep of the handlers ended", &steps.swept},
+            {"GUI thread ran the hand-over", &steps.handedOver},
+            {"binding holds the colour", &steps.seen},
+        };
+        for (const auto &row : rows) {
+            const double us = median(*row.second) * 1e6;
+            printf("  %-36s %8.1f us %6.2f\n", row.first, us, us / (result.median_b * 1e6));
+        }
+        printf("queued calls run on the GUI thread per change: %.1f\n", median(steps.queuedCalls));
     } else {
         fputs("a change did not reach the binding in time, or a round trip failed\n", stderr);
     }

@@ -66,6 +66,11 @@ const Registry REGISTRY = {
 
 }  // namespace
 
+const Registry &EventHandlerManager::registry()
+{
+    return REGISTRY;
+}
+
 EventHandlerManager &EventHandlerManager::instance()
 {
     // Never deleted: the refresh thread uses it until the process ends.

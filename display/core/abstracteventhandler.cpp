@@ -14,6 +14,9 @@ namespace {
 // Writes made while a WritesOutsideScript lives; GUI thread only.
 int writesOutsideScript = 0;
 
+// The innermost SweepHandOver of the thread, if one lives.
+thread_local AbstractEventHandler::SweepHandOver *currentSweep = nullptr;
+
 }  // namespace
 
 AbstractEventHandler::AbstractEventHandler(const QString &contextName) : m_contextName(contextName)
@@ -38,6 +41,26 @@ AbstractEventHandler::WritesOutsideScript::WritesOutsideScript()
 AbstractEventHandler::WritesOutsideScript::~WritesOutsideScript()
 {
     writesOutsideScript--;
+}
+
+AbstractEventHandler::SweepHandOver::SweepHandOver() : m_outer(currentSweep)
+{
+    currentSweep = this;
+}
+
+AbstractEventHandler::SweepHandOver::~SweepHandOver()
+{
+    currentSweep = m_outer;
+    if (m_handlers.isEmpty())
+        return;
+    // Every handler belongs to the GUI thread: the first one carries the call.
+    QMetaObject::invokeMethod(
+        m_handlers.first(),
+        [handlers = m_handlers]() {
+            for (AbstractEventHandler *handler : handlers)
+                handler->applyFinishedPasses();
+        },
+        Qt::QueuedConnection);
 }
 
 void AbstractEventHandler::Batch::apply() const
@@ -71,6 +94,23 @@ void AbstractEventHandler::endPass(Pass &pass)
     {
         std::lock_guard<std::mutex> locker(m_handOverLock);
         pass.m_batch->finished = true;
+        // A pass that staged nothing leaves the queue at once. The GUI thread
+        // is woken only when the oldest pass is finished: an older unfinished
+        // one applies this one with its own when it ends.
+        if (pass.m_batch->stores.empty())
+            m_pending.erase(std::find(m_pending.begin(), m_pending.end(), pass.m_batch));
+        if (m_pending.empty() || !m_pending.front()->finished)
+            return;
+    }
+    scheduleApply();
+}
+
+void AbstractEventHandler::scheduleApply()
+{
+    if (currentSweep) {
+        if (!currentSweep->m_handlers.contains(this))
+            currentSweep->m_handlers.append(this);
+        return;
     }
     QMetaObject::invokeMethod(this, [this]() { applyFinishedPasses(); }, Qt::QueuedConnection);
 }
@@ -98,11 +138,26 @@ void AbstractEventHandler::runPass(uint32_t stateval_id, const std::function<voi
     endPass(pass);
 }
 
+void AbstractEventHandler::setTable(Table table)
+{
+    m_table = std::move(table);
+    m_tableIds.clear();
+    m_tableRunsForEveryId = false;
+    for (const Row &row : qAsConst(m_table)) {
+        m_tableIds.insert(m_tableIds.end(), row.ids.cbegin(), row.ids.cend());
+        m_tableRunsForEveryId = m_tableRunsForEveryId || row.everyId;
+    }
+    std::sort(m_tableIds.begin(), m_tableIds.end());
+    m_tableIds.erase(std::unique(m_tableIds.begin(), m_tableIds.end()), m_tableIds.end());
+}
+
 void AbstractEventHandler::refreshTable(uint32_t stateval_id)
 {
-    // Most changes concern one handler of the 23: the others hand nothing over.
-    auto runs = [stateval_id](const Row &row) { return row.runsFor(stateval_id); };
-    if (std::none_of(m_table.cbegin(), m_table.cend(), runs))
+    // Most changes concern one handler of the 23: the others hand nothing
+    // over, and find so without walking their rows.
+    if (m_table.isEmpty()
+        || (stateval_id != 0 && !m_tableRunsForEveryId
+            && !std::binary_search(m_tableIds.cbegin(), m_tableIds.cend(), static_cast<uint16_t>(stateval_id))))
         return;
     runPass(stateval_id, [this](Pass &pass) {
         for (const Row &row : qAsConst(m_table)) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "client.h"
 #include "handlervalue.h"
@@ -111,6 +112,23 @@ public:
     static bool read(uint16_t id, QString *value);
     static bool read(uint16_t id, QByteArray *value);
 
+    // While one lives on a thread, the passes its handlers hand over reach
+    // the GUI thread in one queued call when it ends, not one per pass; each
+    // handler's passes keep their order. The refresh thread holds one per sweep.
+    class SweepHandOver
+    {
+    public:
+        SweepHandOver();
+        ~SweepHandOver();
+        SweepHandOver(const SweepHandOver &) = delete;
+        SweepHandOver &operator=(const SweepHandOver &) = delete;
+
+    private:
+        friend class AbstractEventHandler;
+        QVector<AbstractEventHandler *> m_handlers;
+        SweepHandOver *m_outer;
+    };
+
     // While one lives, failed writes go to stderr instead of the engine:
     // for writes the program makes itself while no JavaScript runs.
     class WritesOutsideScript
@@ -143,7 +161,7 @@ public:
 protected:
     enum class Translation { Translated, Untranslated };
 
-    void setTable(Table table) { m_table = std::move(table); }
+    void setTable(Table table);
     // The shared refresh: runs every row of the table that stateval_id selects.
     void refreshTable(uint32_t stateval_id);
     // One pass of reads with the hand-over around it, for computed parts
@@ -193,10 +211,16 @@ private:
     void beginPass(Pass &pass);
     void endPass(Pass &pass);
     void applyFinishedPasses();
+    // Has applyFinishedPasses run on the GUI thread, in the sweep if one lives.
+    void scheduleApply();
 
     QString m_contextName;
     QJSEngine *m_engine = nullptr;
     Table m_table;
+    // Every id some row of the table runs for, sorted, so that a refresh
+    // for another id returns at once; or every id, when a row says so.
+    std::vector<uint16_t> m_tableIds;
+    bool m_tableRunsForEveryId = false;
     std::mutex *m_storeLock = nullptr;
     // Passes handed over and not yet applied, in the order they began.
     std::mutex m_handOverLock;

@@ -53,6 +53,7 @@ void EventHandlerManager::connectHandlers(QGuiApplication &app, QQmlApplicationE
 
 void EventHandlerManager::refreshAll(uint32_t stateval_id)
 {
+    AbstractEventHandler::SweepHandOver sweep;
     for (AbstractEventHandler *handler : qAsConst(m_handlers))
         handler->refresh(stateval_id);
 }

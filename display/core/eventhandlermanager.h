@@ -50,6 +50,8 @@ public:
     // The first call creates every handler of the program's registry and
     // starts the refresh thread (defined with the registry).
     static EventHandlerManager &instance();
+    // The program's registry, which instance() uses.
+    static const Registry &registry();
     // Creates the registry's handlers present on the configuration's side
     // and starts the refresh thread; never destroyed.
     EventHandlerManager(const Configuration &configuration, const Registry &registry);
@@ -65,7 +67,8 @@ public:
     void registerContextProperties(QQmlApplicationEngine &engine);
     // After the root document is loaded.
     void connectHandlers(QGuiApplication &app, QQmlApplicationEngine &engine);
-    // refresh(stateval_id) on every handler in registry order.
+    // refresh(stateval_id) on every handler in registry order; what they hand
+    // over reaches the GUI thread in one queued call.
     void refreshAll(uint32_t stateval_id);
 
 private:

@@ -61,6 +61,9 @@ public:
 
     QSemaphore panelRead;
     QSemaphore release;
+    // false: the panel's row reads and stages nothing, and the pass of
+    // refresh(SV_MAIN_PANEL_ACTIVE) stays empty.
+    bool stagesPanel = true;
 
 private:
     bool readPanel(Pass &pass)
@@ -68,12 +71,29 @@ private:
         uint32_t panel;
         if (!read(SV_MAIN_PANEL_ACTIVE, &panel))
             return false;
-        stage(pass, &PausingHandler::m_panel, &PausingHandler::panelChanged, panel);
+        if (stagesPanel)
+            stage(pass, &PausingHandler::m_panel, &PausingHandler::panelChanged, panel);
         if (QThread::currentThread() != thread()) {
             panelRead.release();
             release.acquire();
         }
         return true;
+    }
+};
+
+// Counts the queued calls the GUI thread runs while it lives.
+class QueuedCalls : public QObject
+{
+public:
+    QueuedCalls() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            count++;
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -90,6 +110,9 @@ private slots:
     void changeIsComparedWhereStored();
     void guiPassBegunDuringAReadWaitsForIt();
     void onePassArrivesTogether();
+    void emptyPassWakesNothing();
+    void passBehindAnEmptyOneArrivesWhenItEnds();
+    void sweepHandsOverInOneCall();
 
 private:
     // Reads 386 on another thread once for each value, as the refresh thread does.
@@ -223,6 +246,74 @@ void HandOverTest::onePassArrivesTogether()
     sim_set_bool(m_standIn.sim(), SV_INNER_SERVICE_MENU_ACTIVE, false, 0);
     handler.refresh(0);
     QCOMPARE(seen, (QStringList{"4 0 1", "4 0 1", "4 0 1"}));
+}
+
+void HandOverTest::emptyPassWakesNothing()
+{
+    PausingHandler handler;
+    handler.stagesPanel = false;
+    QueuedCalls calls;
+    std::thread reader([&]() {
+        handler.release.release();
+        handler.refresh(SV_MAIN_PANEL_ACTIVE);
+    });
+    reader.join();
+    QTest::qWait(0);
+    QCOMPARE(calls.count, 0);
+    // A pass with a value still wakes it once.
+    handler.stagesPanel = true;
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 6, 0);
+    std::thread second([&]() {
+        handler.release.release();
+        handler.refresh(SV_MAIN_PANEL_ACTIVE);
+    });
+    second.join();
+    QTRY_COMPARE(handler.panel(), 6u);
+    QCOMPARE(calls.count, 1);
+}
+
+void HandOverTest::passBehindAnEmptyOneArrivesWhenItEnds()
+{
+    PausingHandler handler;
+    handler.stagesPanel = false;
+    QSignalSpy spy(&handler, &PausingHandler::innerChanged);
+    sim_set_bool(m_standIn.sim(), SV_INNER_SERVICE_MENU_ACTIVE, true, 0);
+    QueuedCalls calls;
+    std::thread older([&]() { handler.refresh(SV_MAIN_PANEL_ACTIVE); });
+    handler.panelRead.acquire();
+    // The newer pass ends first; it waits for the older, empty one.
+    std::thread newer([&]() { handler.refresh(SV_INNER_SERVICE_MENU_ACTIVE); });
+    newer.join();
+    QTest::qWait(0);
+    QCOMPARE(spy.count(), 0);
+    handler.release.release();
+    older.join();
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(handler.inner(), true);
+    QCOMPARE(calls.count, 1);
+}
+
+void HandOverTest::sweepHandsOverInOneCall()
+{
+    PausingHandler first;
+    OnChangeHandler second;
+    sim_set_int(m_standIn.sim(), SV_MAIN_PANEL_ACTIVE, 8, 0);
+    QStringList seen;
+    connect(&first, &PausingHandler::panelChanged, this,
+            [&](uint panel) { seen << QStringLiteral("first %1").arg(panel); });
+    connect(&second, &OnChangeHandler::panelChanged, this,
+            [&](uint panel) { seen << QStringLiteral("second %1").arg(panel); });
+    QueuedCalls calls;
+    std::thread reader([&]() {
+        AbstractEventHandler::SweepHandOver sweep;
+        first.release.release();
+        first.refresh(SV_MAIN_PANEL_ACTIVE);
+        second.refresh(SV_MAIN_PANEL_ACTIVE);
+    });
+    reader.join();
+    QTRY_COMPARE(seen.size(), 2);
+    QCOMPARE(seen, (QStringList{"first 8", "second 8"}));
+    QCOMPARE(calls.count, 1);
 }
 
 QTEST_MAIN(HandOverTest)
