@@ -66,7 +66,7 @@ int main(int argc, char **argv)
         printf("threads:                    %s\n", placement(cpu).c_str());
         printf("client_get_int round trips: %10.0f /s\n", 1 / result.median_a);
         printf("raw 232-byte ping-pong:     %10.0f /s\n", 1 / result.median_b);
-        printf("raw / client:               %10.2f (median of %d batch pairs of %d; target <= 1.50)\n",
+        printf("raw / client:               %10.2f (median of %d batch pairs of %d; target <= 1.20)\n",
                result.median_ratio, batches, BATCH);
     } else {
         fputs("a round trip failed\n", stderr);

@@ -46,12 +46,16 @@ cpu_snapshot() {
   done
 }
 
+frames() { grep -c "Frame rendered" "$1" || true; }
+
 window_shown() { xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; }
 
 for config in "${CONFIGS[@]}"; do
   start_stand_in "$BUILD" "$RUN/$config.socket" "$ROOT/sim/cabins/$config.conf"
   sim=${PIDS[-1]}
-  VYR_SOCKPATH="$RUN/$config.socket" "$BUILD/display/configurations/$config" >"$RUN/$config.stderr" 2>&1 &
+  # The render loop's timing lines: one per frame drawn.
+  QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" VYR_SOCKPATH="$RUN/$config.socket" \
+    "$BUILD/display/configurations/$config" >"$RUN/$config.stderr" 2>&1 &
   display=$!
   PIDS+=($display)
   if ! wait_for 60 window_shown "$display"; then
@@ -61,18 +65,23 @@ for config in "${CONFIGS[@]}"; do
   fi
   sleep "$SETTLE"
   cpu_snapshot "$display" >"$RUN/start"
+  frames_before=$(frames "$RUN/$config.stderr")
   sleep "$DURATION"
   cpu_snapshot "$display" >"$RUN/end"
+  frames=$(($(frames "$RUN/$config.stderr") - frames_before))
   kill -0 "$display" 2>/dev/null || { echo "$config ended during the window" >&2; exit 1; }
 
   echo "== $config: display pid $display, $DURATION s with no value changing"
   # Differences per thread; a thread started within the window counts whole.
-  awk -v tick="$TICK" -v secs="$DURATION" -v pid="$display" '
+  awk -v tick="$TICK" -v secs="$DURATION" -v pid="$display" -v frames="$frames" '
     NR == FNR { t0[$1] = $2; n0[$1] = $3; next }
     {
       ms = ($2 - t0[$1]) * 1000 / tick
       if ($1 == "all") {
         printf "process: %d ms CPU (utime+stime), %.2f %% of one core\n", ms, ms / secs / 10
+        printf "frames:  %d, %.2f a second", frames, frames / secs
+        if (frames > 0) printf ", %.1f ms CPU a frame", ms / frames
+        printf "\n"
         print "busiest threads:   run ms   stat ms  tid      name"
         next
       }

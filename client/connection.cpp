@@ -48,11 +48,19 @@ void close_locked(void)
     socket_fd = -1;
 }
 
-// A peer that hung up leaves no SO_ERROR on a unix socket; poll tells.
-bool peer_hung_up(int fd)
+// Whether the socket can stay in use: no pending error and a peer that has
+// not hung up (which leaves no SO_ERROR on a unix socket). One poll tells
+// both, as a pending error raises POLLERR; SO_ERROR is read only when the
+// poll itself fails.
+bool socket_usable(int fd)
 {
     struct pollfd p = {fd, POLLRDHUP, 0};
-    return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL));
+    const int ready = poll(&p, 1, 0);
+    if (ready >= 0)
+        return ready == 0 || !(p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL));
+    int error = 0;
+    socklen_t length = sizeof(error);
+    return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 int send_all(const void *data, size_t length)
@@ -216,10 +224,7 @@ void unlock_client(void)
 int client_connect(void)
 {
     if (socket_fd != -1) {
-        int error = 0;
-        socklen_t length = sizeof(error);
-        if (getsockopt(socket_fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0 &&
-            !peer_hung_up(socket_fd))
+        if (socket_usable(socket_fd))
             return socket_fd;
         close_locked();
     }
