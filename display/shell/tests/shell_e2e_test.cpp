@@ -49,7 +49,10 @@ struct Inner {
     Point background;  // a pixel of the page's background at its gradient's far end
     bool showsTime;    // a panel with the session time is on the main page
     bool sessionReturns;  // a session start brings the main page back from a menu
-    const char *initial;  // panels, left and right bar right after the start
+    // Panels, left and right bar once the page has settled: ten idle seconds
+    // after the start its fall-back marks the right bar's first button, and
+    // a start on a busy machine can take that long, so the tests wait for it.
+    const char *initial;
     std::vector<Choice> table;
     uint32_t fallBackPanel;       // the value the inactivity fall-back writes
     const char *fallBack;         // what it shows; nullptr: not waited for here
@@ -62,9 +65,9 @@ constexpr uint32_t PANEL_NONE = 0, PANEL_SUNSHINE = 1, PANEL_MUSIC = 2, PANEL_CO
 // the top edge, its pages turned by 270 degrees.
 const Inner INNERS[] = {
     {"innerscreen", 1024, 600, {939, 300}, {939, 501}, {180, 597}, true, false,
-     "panels=general left=inactive1 right=",
+     "panels=general left=inactive1 right=inactive1",
      {
-         {"left", 0, {85, 99}, "sunshine", PANEL_SUNSHINE, "selected1", ""},
+         {"left", 0, {85, 99}, "sunshine", PANEL_SUNSHINE, "selected1", "inactive1"},
          {"right", 0, {939, 99}, "music", PANEL_MUSIC, "inactive1", "selected1"},
          {"left", 1, {85, 300}, "air", PANEL_AIR, "selected2", "inactive1"},
          {"left", 2, {85, 501}, "comfort", PANEL_COMFORT, "selected3", "inactive1"},
@@ -80,9 +83,9 @@ const Inner INNERS[] = {
      },
      PANEL_NONE, nullptr},
     {"t73innerscreen", 1280, 800, {1180, 400}, {1180, 667}, {210, 797}, true, true,
-     "panels=general left=inactive1 right=",
+     "panels=general left=inactive1 right=inactive1",
      {
-         {"left", 0, {100, 98}, "sunshine", PANEL_SUNSHINE, "selected1", ""},
+         {"left", 0, {100, 98}, "sunshine", PANEL_SUNSHINE, "selected1", "inactive1"},
          {"right", 0, {1180, 132}, "music", PANEL_MUSIC, "inactive1", "selected1"},
          {"left", 1, {100, 298}, "select", PANEL_SELECT, "selected2", "inactive1"},
          {"left", 2, {100, 498}, "air", PANEL_AIR, "selected3", "inactive1"},
@@ -466,7 +469,7 @@ TEST_P(InnerDisplay, SideBarButtonsShowTheirPanelAndReportIt)
         EXPECT_EQ(panelWritten(cabin.sim(), ++writes), std::to_string(choice.panelActive));
     }
     if (inner.fallBack) {
-        EXPECT_TRUE(cabin.waitFor(inner.fallBack, 12000)) << cabin.lastProbe();
+        EXPECT_TRUE(cabin.waitFor(inner.fallBack)) << cabin.lastProbe();
         EXPECT_EQ(panelWritten(cabin.sim(), ++writes), std::to_string(inner.fallBackPanel));
     }
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
@@ -516,6 +519,11 @@ TEST_P(CabinVariation, MainPageFollowsTheCabin)
     const Variation &variation = GetParam();
     Cabin cabin(variation.name, variation.background);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    for (const Inner &inner : INNERS) {
+        if (variation.name == std::string(inner.name)) {
+            ASSERT_TRUE(cabin.waitFor(inner.initial)) << cabin.lastProbe();
+        }
+    }
     // The page's marks and panels; the clock may turn meanwhile.
     const auto shown = [&cabin]() {
         auto fields = probeFields(cabin.lastProbe());
