@@ -14,7 +14,9 @@ protected:
     void SetUp() override
     {
         StandInTest::SetUp();
-        control("timing update=5 restart=5");
+        // Each progress step stays long enough to be seen by a test polling
+        // on a busy machine.
+        control("timing update=200 restart=5");
         control("set SV_SOFTWARE_VERSION 3.2.1");
     }
     void control(const std::string &line)
