@@ -642,6 +642,12 @@ TEST_P(ClimateService, HoldStepAndSchedule)
         }
     }
     EXPECT_TRUE(display.grab(std::string(GetParam()) + "_aroma.png"));
+    if (std::string(GetParam()) == "stelodisplay") {
+        ASSERT_TRUE(display.tap("backMouseArea"));
+    }
+    ASSERT_TRUE(display.tapIn("domainView", "domain8"));
+    ASSERT_TRUE(display.waitFor("panels=airconMenu")) << display.probe();
+    EXPECT_TRUE(display.grab(std::string(GetParam()) + "_aircon.png"));
     EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
 }
 
