@@ -43,7 +43,7 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
-        color: "#ffffff"
+        color: "#444748"
         font.pixelSize: 22
         text: form.filename
         textFormat: Text.PlainText

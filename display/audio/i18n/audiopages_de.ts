@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>AudioPlaylistForm.ui</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Keine Dateien in Musik Playlist vorhanden. Voreinstellung wird verwendet.</source>
+        <translation>Keine Dateien in Musik Playlist vorhanden. Voreinstellung wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>Relax</translation>
+    </message>
+    <message>
+        <source>Keine Dateien in Relax Playlist vorhanden. Voreinstellung wird verwendet.</source>
+        <translation>Keine Dateien in Relax Playlist vorhanden. Voreinstellung wird verwendet.</translation>
+    </message>
+    <message>
+        <source>USB Dateiliste</source>
+        <translation>USB Dateiliste</translation>
+    </message>
+    <message>
+        <source>USB-Stick einstecken, um neue Dateien hinzuzufügen.</source>
+        <translation>USB-Stick einstecken, um neue Dateien hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Datei hinzufügen</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+</context>
+<context>
     <name>AussenAudio</name>
     <message>
         <source>Studio</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AudioPlaylistForm.ui</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Keine Dateien in Musik Playlist vorhanden. Voreinstellung wird verwendet.</source>
+        <translation>No files in the music playlist. The default is used.</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>Relax</translation>
+    </message>
+    <message>
+        <source>Keine Dateien in Relax Playlist vorhanden. Voreinstellung wird verwendet.</source>
+        <translation>No files in the relax playlist. The default is used.</translation>
+    </message>
+    <message>
+        <source>USB Dateiliste</source>
+        <translation>USB file list</translation>
+    </message>
+    <message>
+        <source>USB-Stick einstecken, um neue Dateien hinzuzufügen.</source>
+        <translation>Insert a USB stick to add new files.</translation>
+    </message>
+    <message>
+        <source>Datei hinzufügen</source>
+        <translation>Add file</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+</context>
+<context>
     <name>AussenAudio</name>
     <message>
         <source>Studio</source>

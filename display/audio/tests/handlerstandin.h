@@ -27,6 +27,11 @@ protected:
         m_journal << QString::fromLatin1(name) + QLatin1Char('=') + value.toString();
     }
 
+    void journalCall(const char *name, const QString &argument)
+    {
+        m_journal << QString::fromLatin1(name) + QLatin1Char('(') + argument + QLatin1Char(')');
+    }
+
 private:
     QStringList m_journal;
 };
@@ -67,9 +72,21 @@ class AudioHandlerStandIn : public JournalingStandIn
     STANDIN_SHOWN(uint, maxVol, 10)
     STANDIN_SHOWN(uint, standbyVolMax, 10)
     STANDIN_SHOWN(uint, bcdPulseSelect, 0)
+    STANDIN_SHOWN(QStringList, playlistMusic, {})
+    STANDIN_SHOWN(QStringList, playlistRelax, {})
+    STANDIN_SHOWN(QStringList, usbFileList, {})
 
 public:
     using JournalingStandIn::JournalingStandIn;
+
+    Q_INVOKABLE void playlistMusicAdd(const QString &name) { journalCall("playlistMusicAdd", name); }
+    Q_INVOKABLE void playlistRelaxAdd(const QString &name) { journalCall("playlistRelaxAdd", name); }
+    Q_INVOKABLE void playlistMusicDelete(const QString &name) { journalCall("playlistMusicDelete", name); }
+    Q_INVOKABLE void playlistRelaxDelete(const QString &name) { journalCall("playlistRelaxDelete", name); }
+    Q_INVOKABLE void playlistMusicMoveUp(const QString &name) { journalCall("playlistMusicMoveUp", name); }
+    Q_INVOKABLE void playlistRelaxMoveUp(const QString &name) { journalCall("playlistRelaxMoveUp", name); }
+    Q_INVOKABLE void playlistMusicMoveDown(const QString &name) { journalCall("playlistMusicMoveDown", name); }
+    Q_INVOKABLE void playlistRelaxMoveDown(const QString &name) { journalCall("playlistRelaxMoveDown", name); }
 
     // Sets a member as centrald's answer would.
     Q_INVOKABLE void put(const QString &name, const QVariant &value)

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // Grabs every music panel at its configuration's panel size, idle and
-// during a session with music playing, into the build directory.
+// during a session with music playing, and the playlist page empty and
+// filled, into the build directory.
 Rectangle {
     id: backdrop
 
@@ -32,6 +33,9 @@ Rectangle {
                 cases.push({tag: panel.name + "-idle", panel: panel, session: false});
                 cases.push({tag: panel.name + "-session", panel: panel, session: true});
             });
+            var playlist = {name: "AudioPlaylist", width: 880, height: 874};
+            cases.push({tag: "AudioPlaylist-empty", panel: playlist, session: false});
+            cases.push({tag: "AudioPlaylist-filled", panel: playlist, session: false, filled: true});
             return cases;
         }
 
@@ -44,6 +48,10 @@ Rectangle {
             audioHandler.put("volume", data.session ? 6 : 3);
             audioHandler.put("voiceControlEnabled", data.session);
             audioHandler.put("trackName", data.session ? "<b>Sunrise</b> & Sea" : "");
+            var files = data.filled ? ["Sunrise.mp3", "<Sea>.mp3", "Waves.mp3"] : [];
+            audioHandler.put("playlistMusic", files);
+            audioHandler.put("playlistRelax", files.slice(1));
+            audioHandler.put("usbFileList", files.slice(2));
             backdrop.width = data.panel.width;
             backdrop.height = data.panel.height;
             var component = Qt.createComponent("qrc:/" + data.panel.name + ".qml");
