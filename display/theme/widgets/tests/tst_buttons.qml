@@ -195,9 +195,9 @@ Item {
             tryColour(other, "color", role("baseInactive", data.hc));
             compare(selected.border.width, data.hc ? 3 : 0);
             compare(String(selected.border.color), "#000000");
-            compare(String(findChild(selected, "caption").color), role("textActive", data.hc));
-            compare(String(findChild(other, "caption").color), role("textInactive", data.hc));
-            compare(String(findChild(other, "icon").color), role("textInactive", data.hc));
+            tryColour(findChild(selected, "caption"), "color", role("textActive", data.hc));
+            tryColour(findChild(other, "caption"), "color", role("textInactive", data.hc));
+            tryColour(findChild(other, "icon"), "color", role("textInactive", data.hc));
             compare(findChild(selected, "icon").visible, false, "no icon, centred label");
             compare(findChild(selected, "caption").horizontalAlignment, Text.AlignHCenter);
             compare(findChild(other, "icon").x, 12);
@@ -396,9 +396,9 @@ Item {
             var button = make(tapButton, {selected: data.selected, text: "Rot", iconSource: host.sun});
             var tile = findChild(button, "tile");
             tryColour(tile, "fillColor", role(data.selected ? "baseActive" : "baseInactive", data.tanning));
-            compare(String(findChild(button, "caption").color),
+            tryColour(findChild(button, "caption"), "color",
                     role(data.selected ? "textActive" : "textInactive", data.tanning));
-            compare(String(findChild(button, "icon").color), role("textInactive", data.tanning));
+            tryColour(findChild(button, "icon"), "color", role("textInactive", data.tanning));
             compare(tile.strokeWidth, data.tanning ? 3 : -1);
         }
 

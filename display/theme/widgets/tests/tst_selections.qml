@@ -91,10 +91,10 @@ Item {
                     var half = findChild(widget, part.half);
                     tryColour(half, "fillColor", role(part.active ? "baseActive" : "baseInactive", data.hc));
                     compare(half.strokeWidth, data.hc ? 3 : -1);
-                    compare(String(findChild(widget, part.text).color),
+                    tryColour(findChild(widget, part.text), "color",
                             role(part.active ? "textActive" : "textInactive", data.hc));
                 });
-            compare(String(findChild(widget, "icon").color), role("textInactive", data.hc));
+            tryColour(findChild(widget, "icon"), "color", role("textInactive", data.hc));
             compare(widget.opacity, data.disabled ? 0.5 : 1);
         }
 
@@ -179,7 +179,7 @@ Item {
             mousePress(widget, 75, data.y);
             compare(widget[data.flag], true);
             tryColour(findChild(widget, data.half), "fillColor", role("baseActive", false));
-            compare(String(findChild(widget, data.sign).color), role("textActive", false));
+            tryColour(findChild(widget, data.sign), "color", role("textActive", false));
             compare(changed.count, 0, "nothing before the release");
             mouseRelease(widget, 75, data.y);
             compare(widget[data.flag], false);
@@ -277,7 +277,7 @@ Item {
                 tryColour(half, "fillColor", role(part.held ? "baseActive" : "baseInactive", data.hc));
                 compare(String(half.strokeColor), role(part.held ? "borderActive" : "borderInactive", true));
                 compare(half.strokeWidth, data.hc ? 3 : -1);
-                compare(String(findChild(widget, part.sign).color), role(part.held ? "textActive" : "textInactive", data.hc));
+                tryColour(findChild(widget, part.sign), "color", role(part.held ? "textActive" : "textInactive", data.hc));
             });
             compare(String(widget.icon.color), role("textInactive", data.hc));
             compare(String(widget.number.color), role("textInactive", data.hc));
