@@ -73,6 +73,10 @@ set SV_DEKO_WHITE_BRIGHTNESS 128
 set SV_BACKLIGHT_OUT 80
 set SV_BACKLIGHT_IN 60
 
+# Bluetooth range and the name the cabin advertises.
+set SV_BLUETOOTH_TX_POWER 3
+set SV_BLUETOOTH_ADVERTISEMENT_NAME Kabine-1
+
 # Logs: level (1 info, 2 warning, 3 error, 4 debug), time, text.
 log system 1 1765782000 centrald gestartet
 log system 2 1765785600 Luftfilter: Wechsel in 30 Tagen fällig
@@ -85,6 +89,8 @@ log user 2 1765800000 Aroma: Vorrat unter 20 %
 wifi Studio 82 2 sonnenschein
 wifi Studio-Gast 64 0
 wifi Nachbar\x20WLAN 31 2 abendrot
+# A name with markup, shown as it is.
+wifi <b>Bistro</b> 12 0
 
 # DALI ballasts: tube, address, firmware, "old" for outdated firmware.
 ballast 1 5 2.4

@@ -359,14 +359,15 @@ TEST_F(Cabin, WifiScanReturnsTheNetworksInReach)
     ASSERT_EQ(client_trigger_action(SV_WLAN_NETWORKS_REFRESH, ORIGIN_USER), 1);
     EXPECT_TRUE(eventually([&] { return !read_buffer(SV_WLAN_NETWORKS).empty(); }));
     std::vector<uint8_t> records = read_buffer(SV_WLAN_NETWORKS);
-    ASSERT_EQ(records.size(), 3u * 88);
+    ASSERT_EQ(records.size(), 4u * 88);
     struct Expected {
         const char *name;
         uint8_t signal;
         int32_t security;
     };
-    const Expected networks[] = {{"Studio", 82, 2}, {"Studio-Gast", 64, 0}, {"Nachbar WLAN", 31, 2}};
-    for (int i = 0; i < 3; i++) {
+    const Expected networks[] = {
+        {"Studio", 82, 2}, {"Studio-Gast", 64, 0}, {"Nachbar WLAN", 31, 2}, {"<b>Bistro</b>", 12, 0}};
+    for (int i = 0; i < 4; i++) {
         const uint8_t *record = &records[i * 88];
         EXPECT_STREQ((const char *)record, networks[i].name);
         EXPECT_EQ(record[80], networks[i].signal);

@@ -3,6 +3,8 @@
 // the tests that drive the display from outside:
 //   probe properties=STATE service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
 //         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N moves=N
+//         meridiem= tz= ntp= eth= wifi= joined= count= pass= mqtt= mqttColor= (texts of the
+//         settings pages, blanks as "_", "-" while not shown)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -94,6 +96,25 @@ QString state(QObject *root, const char *name)
     return item ? item->property("state").toString() : QStringLiteral("-");
 }
 
+// What the settings pages show: key, object name, property.
+const char *const SHOWN[][3] = {
+    {"meridiem", "meridiemIndication", "text"}, {"tz", "tzChosen", "text"},   {"ntp", "ntpSwitch", "checked"},   {"eth", "ethernetState", "text"},
+    {"wifi", "wifiState", "text"},              {"joined", "joinedName", "text"}, {"count", "countText", "text"},
+    {"pass", "passwordField", "text"},          {"mqtt", "statusText", "text"}, {"mqttColor", "statusIndicator", "color"},
+};
+
+QString settingsShown(QObject *root)
+{
+    const QHash<QString, QQuickItem *> names = shownByName(root);
+    QString line;
+    for (const auto &entry : SHOWN) {
+        QQuickItem *item = names.value(QLatin1String(entry[1]));
+        QString value = item ? item->property(entry[2]).toString() : QStringLiteral("-");
+        line += QStringLiteral(" %1=%2").arg(QLatin1String(entry[0]), value.isEmpty() ? QStringLiteral("_") : value.replace(QLatin1Char(' '), QLatin1Char('_')));
+    }
+    return line;
+}
+
 QString snapshot(QObject *root)
 {
     auto *menu = root->findChild<QQuickItem *>(QStringLiteral("serviceMenuItem"));
@@ -141,7 +162,7 @@ QString snapshot(QObject *root)
              QString::number(log ? log->property("currentIndex").toInt() : -1),
              QString::number(log && log->property("atYEnd").toBool()), state(root, "propertiesMenuItem"))
         .arg(pointerEventsTaken().presses)
-        .arg(pointerEventsTaken().moves);
+        .arg(pointerEventsTaken().moves) + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
@@ -152,7 +173,18 @@ const char *const TARGETS[] = {
     "tubeResetButton.touchArea", "tubeField", "screenKeyboard.enter", "serviceStatusMenu.scrollArea",
     "miscServiceMenu.scrollArea", "domainView", "numpad.numpadButtonOk", "aquaMenu.scrollArea",
     "aquaCycle.plusArea", "aquaTestCycleButton.touchArea", "aromaMenu.scrollArea", "day0",
+    "screenKeyboard.shift",
+    "hourPlus", "minuteMinus", "monthBack", "monthForward", "yearBack", "yearForward", "hour12Switch", "ntpSwitch",
+    "tzContinentCombo", "tzCombo", "dateTimeMenu.scrollArea", "wlanMenu.scrollArea", "mqttMenu.scrollArea",
+    "refreshButton.touchArea", "passwordField", "connectButton", "cancelButton", "acceptButton", "declineButton",
+    "ethernetButton", "wifiDisconnectButton", "serverField", "portField", "usernameField", "topicField",
 };
+
+// Named by pattern: calendar cells, network entries; keys by their letter
+// (char.X) and the entries of an open drop-down list by their text (option.X).
+const QRegularExpression CALENDAR_CELL(QStringLiteral("^cal\\d\\d$"));
+const QRegularExpression NETWORK_ENTRY(QStringLiteral("^network\\d+$"));
+const QRegularExpression KEY(QStringLiteral("^key\\d+\\.\\d+$"));
 
 // A target is listed once it has stood still for this many of the probe's
 // ticks: counted in the program's own time, a page still sliding while the
@@ -177,6 +209,22 @@ QString positions(QObject *root)
     };
     for (int id = 0; id <= 16; ++id)
         add(QStringLiteral("domain%1").arg(id), named.value(QStringLiteral("domain%1").arg(id)));
+    for (auto it = named.begin(); it != named.end(); ++it) {
+        if (CALENDAR_CELL.match(it.key()).hasMatch() || NETWORK_ENTRY.match(it.key()).hasMatch())
+            add(it.key(), it.value());
+        if (KEY.match(it.key()).hasMatch()) {
+            const QString label = it.value()->property("text").value<QObject *>()->property("text").toString();
+            if (label.size() == 1 && label.at(0).isLetterOrNumber())
+                add(QStringLiteral("char.") + label, it.value());
+        }
+    }
+    for (QQuickItem *item : itemsOf(root)) {
+        if (!item->inherits("QQuickItemDelegate") || !shown(item))
+            continue;
+        const QString text = item->property("contentItem").value<QObject *>()->property("text").toString();
+        if (!text.isEmpty() && !text.contains(QLatin1Char(' ')))
+            add(QStringLiteral("option.") + text, item);
+    }
     QQuickItem *numpad = named.value(QStringLiteral("numpad"));
     for (int digit = 0; digit <= 9; ++digit) {
         add(QStringLiteral("digit%1").arg(digit), named.value(QStringLiteral("digit%1").arg(digit)));

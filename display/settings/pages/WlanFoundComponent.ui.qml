@@ -14,6 +14,7 @@ Item {
     property string signalIcon: SignalIcon.of(signal)
     property alias touchArea: touchArea
 
+    objectName: "network" + number
     width: parent ? parent.width : 720
     height: 60
 

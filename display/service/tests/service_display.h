@@ -1,0 +1,281 @@
+// The service menu's program for the end-to-end tests: a configuration's
+// program with the probe under an X server of its own against the daemon
+// stand-in, touched only through the X server's pointer. What the menu shows
+// comes from the probe lines the program prints and from grabs of the
+// window; what it sends, from the stand-in's journal.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client.h"
+#include "display_process.h"
+#include "patience.h"
+#include "sim.h"
+
+namespace service_e2e {
+
+using Clock = std::chrono::steady_clock;
+constexpr int START_TIMEOUT_MS = 60000;
+const char LEVEL3_CODE[] = "2580";
+const char LEVEL1_CODE[] = "1357";
+
+inline std::string readFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::map<std::string, std::string> fields(const std::string &line)
+{
+    std::map<std::string, std::string> result;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos)
+            result[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    return result;
+}
+
+struct Point {
+    int x = -1;
+    int y = -1;
+};
+
+// A stand-in with a configuration's cabin, an X server and the
+// configuration's program with the probe.
+class Display
+{
+public:
+    explicit Display(const std::string &name) : m_name(name), m_dir(makeTempDir()), m_x(1280, 800)
+    {
+        m_socket = m_dir + "/socket";
+        m_sim = sim_start(m_socket.c_str(), (std::string(SERVICE_CABINS_DIR "/") + name + ".conf").c_str());
+        control("timing second=100 pre=0 update=150 restart=100");
+        control("set SV_LANGUAGE 1");
+        control(std::string("auth ") + LEVEL3_CODE + " 3");
+        control(std::string("auth ") + LEVEL1_CODE + " 1");
+    }
+    ~Display()
+    {
+        m_child.reset();
+        if (m_sim)
+            sim_stop(m_sim);
+        std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+
+    Sim *sim() { return m_sim; }
+    std::string control(const std::string &line)
+    {
+        std::string answer;
+        if (m_sim)
+            sim_control(m_sim, line, &answer);
+        return answer;
+    }
+    std::string hwclockCalls() const { return readFile(m_dir + "/hwclock.log"); }
+    std::string output() const { return readFile(m_dir + "/stdout") + m_child->standardError(); }
+
+    bool start()
+    {
+        if (m_dir.empty() || !m_x.running() || !m_sim)
+            return false;
+        m_child = std::make_unique<ChildProcess>(
+            std::string(SERVICE_PROBES_DIR "/service_probe_") + m_name,
+            std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
+                                     "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
+                                     "SERVICE_PROBE_COMMANDS=" + m_dir + "/commands",
+                                     "HWCLOCK_STUB_LOG=" + m_dir + "/hwclock.log",
+                                     "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
+            m_dir);
+        return m_child->pid() > 0 && waitFor("service=inactive main=active", START_TIMEOUT_MS);
+    }
+
+    // The properties menu's road: the code checked by the handler, then the
+    // service menu opened, once it has slid in and come to rest.
+    bool login(const char *code)
+    {
+        std::ofstream(m_dir + "/commands", std::ios::app) << "login " << code << "\n";
+        return waitFor("service=active") && where("saveMouseArea").x >= 0;
+    }
+
+    std::string lastLine(const char *prefix) const
+    {
+        std::istringstream lines(readFile(m_dir + "/stdout"));
+        std::string line, last;
+        while (std::getline(lines, line)) {
+            if (line.rfind(prefix, 0) == 0)
+                last = line;
+        }
+        return last;
+    }
+    std::string probe() const { return lastLine("probe "); }
+    std::string shown(const char *key) const { return fields(probe())[key]; }
+
+    bool waitFor(const std::string &expected, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            const auto now = fields(probe());
+            bool all = true;
+            for (const auto &[key, value] : fields(expected)) {
+                const auto found = now.find(key);
+                all = all && found != now.end() && found->second == value;
+            }
+            if (all)
+                return true;
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // Where a target is once it has come to rest (pages slide and lists
+    // scroll at the pace of the frames); waits for it to be shown.
+    Point where(const std::string &target, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::string last;
+        auto since = Clock::now();
+        for (;;) {
+            const std::string at = fields(lastLine("at "))[target];
+            if (at != last) {
+                last = at;
+                since = Clock::now();
+            } else if (!at.empty() && Clock::now() - since >= std::chrono::milliseconds(150)) {
+                return {std::stoi(at), std::stoi(at.substr(at.find(',') + 1))};
+            }
+            if (Clock::now() >= deadline)
+                return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    bool tap(const std::string &target)
+    {
+        const Point at = where(target);
+        if (at.x < 0)
+            return false;
+        // The pointer rests before the press, so the press lands where it is.
+        const bool landed = landing([&]() { pointer("mousemove " + position(at) + " sleep 0.05 click 1"); });
+        // Past the keys' 120 ms debounce, which starts when the press is taken.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return landed;
+    }
+    // Runs `send` and waits until the program has taken one more press (or
+    // pointer move).
+    template <typename Send>
+    bool landing(Send send, const char *taken = "presses")
+    {
+        const std::string before = shown(taken);
+        send();
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        while (shown(taken) == before) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    // Scrolls `list` until `target` shows, then taps it. The list must have
+    // come to rest first: a page still sliding in moves its rows, and a drag
+    // meant for a row not shown yet would scroll the wanted row away.
+    bool tapIn(const std::string &list, const std::string &target)
+    {
+        for (int tries = 0;; ++tries) {
+            if (where(list).x < 0)
+                return false;
+            if (where(target, 3000).x >= 0)
+                return tap(target);
+            if (tries == 4 || !scroll(list, 200))
+                return false;
+        }
+    }
+    bool press(Point at)
+    {
+        return landing([&]() { pointer("mousemove " + position(at) + " mousedown 1"); });
+    }
+    void release() { pointer("mouseup 1"); }
+    // Drags the content under `target` up by `pixels`.
+    bool scroll(const std::string &target, int pixels)
+    {
+        const Point at = where(target);
+        if (at.x < 0)
+            return false;
+        bool landed = landing([&]() { pointer("mousemove " + position(at) + " mousedown 1"); });
+        // Each step taken before the next: steps merged into one would be
+        // spent on the drag threshold.
+        for (int step = 1; landed && step <= 10; ++step) {
+            const Point to = {at.x, at.y - pixels * step / 10};
+            landed = landing([&]() { pointer("mousemove " + position(to)); }, "moves");
+        }
+        pointer("sleep 0.2 mouseup 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return landed;
+    }
+    // Types `text` on the on-screen keyboard and confirms it: each character
+    // on its key (char.X), a digit of the numeric pad on its own (digitN);
+    // shift when the layer shown lacks the letter (the keyboard opens on
+    // capitals).
+    bool type(const std::string &text)
+    {
+        for (char c : text) {
+            const std::string key(1, c);
+            const bool digit = c >= '0' && c <= '9';
+            const std::string first = digit ? "digit" + key : "char." + key;
+            if (where(first, 1000).x >= 0) {
+                if (!tap(first))
+                    return false;
+            } else if (!(digit ? tap("char." + key) : tap("screenKeyboard.shift") && tap("char." + key))) {
+                return false;
+            }
+        }
+        return tap("screenKeyboard.enter");
+    }
+
+    // Callers first wait until the probe shows what the picture is named for.
+    bool grab(const std::string &file) const
+    {
+        const std::string path = SERVICE_SCREENSHOT_DIR "/" + file;
+        std::remove(path.c_str());
+        return std::system(x("import -window root '" + path + "'").c_str()) == 0 && !readFile(path).empty();
+    }
+
+private:
+    std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
+    static std::string position(Point at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
+    void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
+
+    std::string m_name;
+    std::string m_dir;
+    XServer m_x;
+    std::string m_socket;
+    Sim *m_sim = nullptr;
+    std::unique_ptr<ChildProcess> m_child;
+};
+
+inline int lastClient(Sim *sim)
+{
+    int client = 0;
+    for (const SimRequest &request : sim_journal(sim))
+        client = std::max(client, request.client);
+    return client;
+}
+
+inline std::string stored(Display &display, const char *id)
+{
+    std::string answer = display.control(std::string("get ") + id);
+    return answer.substr(0, answer.find_last_not_of("\n") + 1);
+}
+}  // namespace service_e2e
