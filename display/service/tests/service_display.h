@@ -5,6 +5,7 @@
 // window; what it sends, from the stand-in's journal.
 #pragma once
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -224,22 +225,30 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return landed;
     }
-    // Types `text` on the on-screen keyboard and confirms it: each character
-    // on its key (char.X), a digit of the numeric pad on its own (digitN);
-    // shift when the layer shown lacks the letter (the keyboard opens on
-    // capitals).
+    // Types `text` on the on-screen keyboard and confirms it: digits on the
+    // numeric pad when it shows, else every character on its key (char.X).
+    // The keyboard opens on capitals and drops to small letters after a key;
+    // shift switches between the two.
     bool type(const std::string &text)
     {
+        if (where("screenKeyboard.enter").x < 0)
+            return false;
+        const bool numeric = where("digit0", 1000).x >= 0;
+        bool capitals = true;
         for (char c : text) {
             const std::string key(1, c);
-            const bool digit = c >= '0' && c <= '9';
-            const std::string first = digit ? "digit" + key : "char." + key;
-            if (where(first, 1000).x >= 0) {
-                if (!tap(first))
+            if (numeric) {
+                if (!tap("digit" + key))
                     return false;
-            } else if (!(digit ? tap("char." + key) : tap("screenKeyboard.shift") && tap("char." + key))) {
-                return false;
+                continue;
             }
+            const bool letter = std::isalpha(static_cast<unsigned char>(c));
+            if (letter && bool(std::isupper(static_cast<unsigned char>(c))) != capitals &&
+                !tap("screenKeyboard.shift"))
+                return false;
+            if (!tap("char." + key))
+                return false;
+            capitals = false;
         }
         return tap("screenKeyboard.enter");
     }

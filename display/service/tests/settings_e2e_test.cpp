@@ -24,15 +24,25 @@ struct Family {
 const Family FAMILIES[] = {{"innerscreen", false}, {"outerscreen", false}, {"stelodisplay", true}};
 const std::map<int, const char *> PANELS = {{4, "wlanMenu"}, {12, "dateTimeMenu"}, {15, "mqttMenu"}};
 
-class SettingsPages : public testing::TestWithParam<Family>
+// One road through one page per test, so that ctest runs them side by side.
+class SettingsPages : public testing::Test
 {
 protected:
-    void SetUp() override
+    void run(const Family &shape, void (SettingsPages::*road)())
     {
-        display = std::make_unique<Display>(GetParam().name);
+        family = shape;
+        display = std::make_unique<Display>(family.name);
         ASSERT_TRUE(display->start()) << display->output();
         ASSERT_TRUE(display->login(LEVEL3_CODE)) << display->probe();
+        (this->*road)();
     }
+
+public:
+    void dateAndTime();
+    void networkThroughTheConsent();
+    void mqttByKeyboard();
+
+protected:
 
     void open(int domain)
     {
@@ -69,14 +79,14 @@ protected:
         ASSERT_TRUE(tapped) << target << "\n" << display->lastLine("at ");
     }
 
-    std::string shot(const char *what) const { return std::string(GetParam().name) + "_" + what + ".png"; }
+    std::string shot(const char *what) const { return std::string(family.name) + "_" + what + ".png"; }
 
     // The consent's answer, and back on the network page.
     void answerConsent(const char *button)
     {
         ASSERT_TRUE(display->waitFor("panels=privacyConsent")) << display->probe();
         tapAndClear(button);
-        if (GetParam().portrait) {
+        if (family.portrait) {
             ASSERT_TRUE(display->waitFor("panels=")) << display->probe();
         } else {
             ASSERT_TRUE(display->waitFor("panels=wlanMenu")) << display->probe();
@@ -85,7 +95,7 @@ protected:
 
     void backToNetwork()
     {
-        if (GetParam().portrait)
+        if (family.portrait)
             open(4);
         ASSERT_TRUE(display->waitFor("panels=wlanMenu")) << display->probe();
     }
@@ -101,11 +111,12 @@ protected:
         ASSERT_TRUE(display->waitFor("keyboard=0 pass=" + std::string(phrase.size(), '*'))) << display->probe();
     }
 
+    Family family{};
     std::unique_ptr<Display> display;
     std::string scrollArea;
 };
 
-TEST_P(SettingsPages, DateAndTime)
+void SettingsPages::dateAndTime()
 {
     open(12);
     ASSERT_TRUE(display->waitFor("panels=dateTimeMenu")) << display->probe();
@@ -149,8 +160,8 @@ TEST_P(SettingsPages, DateAndTime)
     ASSERT_TRUE(display->tapIn("dateTimeMenu.scrollArea", "tzContinentCombo"));
     EXPECT_TRUE(display->grab(shot("datetime_regions")));
     // The standing cabin's turned drop-down list shows only its first entry.
-    const std::string region = GetParam().portrait ? "Africa" : "Europe";
-    const std::string zone = GetParam().portrait ? "Abidjan" : "Berlin";
+    const std::string region = family.portrait ? "Africa" : "Europe";
+    const std::string zone = family.portrait ? "Abidjan" : "Berlin";
     ASSERT_TRUE(display->tap("option." + region)) << display->lastLine("at ");
     ASSERT_TRUE(display->tapIn("dateTimeMenu.scrollArea", "tzCombo")) << display->lastLine("at ");
     EXPECT_TRUE(display->grab(shot("datetime_zones")));
@@ -167,7 +178,7 @@ TEST_P(SettingsPages, DateAndTime)
     EXPECT_EQ(display->output().find("qtmsg warning"), std::string::npos) << display->output();
 }
 
-TEST_P(SettingsPages, NetworkThroughTheConsent)
+void SettingsPages::networkThroughTheConsent()
 {
     open(4);
     ASSERT_TRUE(display->waitFor("panels=wlanMenu count=Keine_Netzwerke_gefunden")) << display->probe();
@@ -236,7 +247,7 @@ TEST_P(SettingsPages, NetworkThroughTheConsent)
     EXPECT_EQ(output.find("qtmsg warning"), std::string::npos) << output;
 }
 
-TEST_P(SettingsPages, MqttByKeyboard)
+void SettingsPages::mqttByKeyboard()
 {
     open(15);
     ASSERT_TRUE(display->waitFor("panels=mqttMenu mqtt=Nicht_konfiguriert mqttColor=#ffffff")) << display->probe();
@@ -281,7 +292,14 @@ TEST_P(SettingsPages, MqttByKeyboard)
     EXPECT_EQ(output.find("qtmsg warning"), std::string::npos) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SettingsPages, testing::ValuesIn(FAMILIES),
-                         [](const testing::TestParamInfo<Family> &info) { return std::string(info.param.name); });
+TEST_F(SettingsPages, DateAndTimeInner) { run(FAMILIES[0], &SettingsPages::dateAndTime); }
+TEST_F(SettingsPages, DateAndTimeOuter) { run(FAMILIES[1], &SettingsPages::dateAndTime); }
+TEST_F(SettingsPages, DateAndTimeStanding) { run(FAMILIES[2], &SettingsPages::dateAndTime); }
+TEST_F(SettingsPages, NetworkInner) { run(FAMILIES[0], &SettingsPages::networkThroughTheConsent); }
+TEST_F(SettingsPages, NetworkOuter) { run(FAMILIES[1], &SettingsPages::networkThroughTheConsent); }
+TEST_F(SettingsPages, NetworkStanding) { run(FAMILIES[2], &SettingsPages::networkThroughTheConsent); }
+TEST_F(SettingsPages, MqttInner) { run(FAMILIES[0], &SettingsPages::mqttByKeyboard); }
+TEST_F(SettingsPages, MqttOuter) { run(FAMILIES[1], &SettingsPages::mqttByKeyboard); }
+TEST_F(SettingsPages, MqttStanding) { run(FAMILIES[2], &SettingsPages::mqttByKeyboard); }
 
 }  // namespace
