@@ -237,20 +237,30 @@ public:
         bool capitals = true;
         for (char c : text) {
             const std::string key(1, c);
-            if (numeric) {
-                if (!tap("digit" + key))
-                    return false;
-                continue;
-            }
             const bool letter = std::isalpha(static_cast<unsigned char>(c));
-            if (letter && bool(std::isupper(static_cast<unsigned char>(c))) != capitals &&
+            if (!numeric && letter && bool(std::isupper(static_cast<unsigned char>(c))) != capitals &&
                 !tap("screenKeyboard.shift"))
                 return false;
-            if (!tap("char." + key))
+            if (!typeKey(numeric ? "digit" + key : "char." + key))
                 return false;
             capitals = false;
         }
         return tap("screenKeyboard.enter");
+    }
+
+    // Taps a key until the entry has grown by its character: a key takes
+    // one press per 120 ms of the program's time, which a busy machine can
+    // stretch past the pause after a tap.
+    bool typeKey(const std::string &key)
+    {
+        const int before = std::stoi(shown("typed"));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!tap(key))
+                return false;
+            if (waitFor("typed=" + std::to_string(before + 1), 5000))
+                return true;
+        }
+        return false;
     }
 
     // Callers first wait until the probe shows what the picture is named for.

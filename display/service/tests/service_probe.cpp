@@ -4,7 +4,8 @@
 //   probe properties=STATE service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
 //         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N moves=N
 //         meridiem= tz= ntp= eth= wifi= joined= count= pass= mqtt= mqttColor= (texts of the
-//         settings pages, blanks as "_", "-" while not shown)
+//         settings pages, blanks as "_", "-" while not shown) typed=N (characters in the
+//         keyboard's entry, -1 while it is closed)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -112,7 +113,10 @@ QString settingsShown(QObject *root)
         QString value = item ? item->property(entry[2]).toString() : QStringLiteral("-");
         line += QStringLiteral(" %1=%2").arg(QLatin1String(entry[0]), value.isEmpty() ? QStringLiteral("_") : value.replace(QLatin1Char(' '), QLatin1Char('_')));
     }
-    return line;
+    // How many characters the keyboard holds (never which).
+    QQuickItem *keyboard = names.value(QStringLiteral("screenKeyboard"));
+    QObject *input = keyboard ? keyboard->property("input").value<QObject *>() : nullptr;
+    return line + QStringLiteral(" typed=%1").arg(input ? input->property("length").toInt() : -1);
 }
 
 QString snapshot(QObject *root)
