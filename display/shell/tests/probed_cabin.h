@@ -1,0 +1,284 @@
+// A display under test: the stand-in with a configuration's default cabin,
+// an X server of its own and the configuration's program with its probe,
+// touched only through the X server's pointer. What the window shows comes
+// from the probe lines and grabs of the window; what it sends, from the
+// stand-in's journal. Needs SHELL_CABINS_DIR, SHELL_PROBES_DIR and
+// SHELL_CONFIGURATIONS_DIR.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client.h"
+#include "display_process.h"
+#include "patience.h"
+#include "sim.h"
+
+using Clock = std::chrono::steady_clock;
+constexpr int START_TIMEOUT_MS = 60000;
+
+struct Point {
+    int x;
+    int y;
+};
+
+inline std::string readFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string commandOutput(const std::string &command)
+{
+    std::string output;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+inline std::map<std::string, std::string> probeFields(const std::string &line)
+{
+    std::map<std::string, std::string> fields;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos)
+            fields[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    return fields;
+}
+
+// Every "key=value" of `expected` matches the probe's fields.
+inline bool matches(const std::map<std::string, std::string> &fields, const std::string &expected)
+{
+    for (const auto &[key, value] : probeFields(expected)) {
+        const auto found = fields.find(key);
+        if (found == fields.end() || found->second != value)
+            return false;
+    }
+    return true;
+}
+
+// Qt warnings of the child other than the refusals the tests provoke.
+inline std::vector<std::string> unexpectedWarnings(const std::string &standardError)
+{
+    std::vector<std::string> warnings;
+    std::istringstream lines(standardError);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const bool warning = line.rfind("qtmsg warning", 0) == 0 || line.rfind("qtmsg critical", 0) == 0 ||
+                             line.rfind("qtmsg fatal", 0) == 0;
+        if (warning && line.find("Tanning already started") == std::string::npos &&
+            line.find("Tanning not started") == std::string::npos)
+            warnings.push_back(line);
+    }
+    return warnings;
+}
+
+// The colour of one pixel of a picture, as 0xRRGGBB.
+inline uint32_t pixel(const std::string &path, Point at)
+{
+    const std::string hex = commandOutput("convert '" + path + "' -format '%[hex:p{" + std::to_string(at.x) + "," +
+                                          std::to_string(at.y) + "}]' info:- 2>/dev/null");
+    return uint32_t(std::strtoul(hex.substr(0, 6).c_str(), nullptr, 16));
+}
+
+inline bool closeColours(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 6)
+            return false;
+    }
+    return true;
+}
+
+inline uint32_t standInColour(Sim *sim, uint16_t id)
+{
+    uint32_t value = 0;
+    sim_get_int(sim, id, &value);
+    return value & 0xffffff;
+}
+
+// A stand-in with the configuration's default cabin, an X server and the
+// configuration's program with its probe.
+class Cabin
+{
+public:
+    // name: the configuration; background: a pixel of its page background.
+    Cabin(const std::string &name, Point background)
+        : m_name(name), m_background(background), m_dir(makeTempDir()), m_x(1280, 800)
+    {
+        m_socket = m_dir + "/socket";
+        const std::string cabin = std::string(SHELL_CABINS_DIR "/") + name + ".conf";
+        m_sim = sim_start(m_socket.c_str(), cabin.c_str());
+        std::string answer;
+        if (m_sim)
+            sim_control(m_sim, "timing second=100 pre=0", &answer);
+    }
+    ~Cabin()
+    {
+        m_child.reset();
+        if (m_sim)
+            sim_stop(m_sim);
+        std::system(("rm -rf '" + m_dir + "'").c_str());
+    }
+
+    Sim *sim() { return m_sim; }
+    ChildProcess &child() { return *m_child; }
+
+    // Starts the configuration's program (with the probe: the one that
+    // prints probe lines) and waits until it shows its main page.
+    bool start(bool probe = true)
+    {
+        if (m_dir.empty() || !m_x.running() || !m_sim)
+            return false;
+        const std::string program = probe ? std::string(SHELL_PROBES_DIR "/shell_probe_") + m_name
+                                          : std::string(SHELL_CONFIGURATIONS_DIR "/") + m_name;
+        m_child = std::make_unique<ChildProcess>(
+            program,
+            std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
+                                     "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
+                                     "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
+            m_dir);
+        if (m_child->pid() <= 0 || (probe && !waitFor("main=active", START_TIMEOUT_MS)))
+            return false;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(START_TIMEOUT_MS);
+        while (m_window.empty() && Clock::now() < deadline) {
+            std::istringstream ids(commandOutput(x("xdotool search --onlyvisible --pid " +
+                                                   std::to_string(m_child->pid()) + " 2>/dev/null")));
+            ids >> m_window;
+            if (m_window.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // The side bars fade in over 250 ms after the first frame.
+        const bool shown = !m_window.empty() && grabShowing(m_dir + "/first.png", m_background,
+                                                            standInColour(m_sim, SV_COLOR_BG_GRADIENT_2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return shown;
+    }
+
+    std::string lastProbe() const
+    {
+        std::istringstream lines(readFile(m_dir + "/stdout"));
+        std::string line, last;
+        while (std::getline(lines, line)) {
+            if (line.rfind("probe ", 0) == 0)
+                last = line;
+        }
+        return last;
+    }
+
+    bool waitFor(const std::string &expected, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!matches(probeFields(lastProbe()), expected)) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    bool waitForOutput(const std::string &text, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (m_child->standardError().find(text) == std::string::npos) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // Both wait until the program has taken the press.
+    bool click(Point at) { return landing("mousemove " + position(at) + " click 1"); }
+    bool press(Point at) { return landing("mousemove " + position(at) + " mousedown 1"); }
+    void release() { pointer("mouseup 1"); }
+    // The pointer moved, held or not.
+    void move(Point at) { pointer("mousemove " + position(at)); }
+
+    // Grabs the window into path until the pixel at `at` shows `colour`
+    // (frames follow the values with a delay).
+    bool grabShowing(const std::string &path, Point at, uint32_t colour) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        for (;;) {
+            const bool grabbed = std::system(x("import -window " + m_window + " '" + path + "'").c_str()) == 0;
+            if (grabbed && closeColours(pixel(path, at), colour))
+                return true;
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    bool grab(const std::string &path) const
+    {
+        return std::system(x("import -window " + m_window + " '" + path + "'").c_str()) == 0;
+    }
+
+private:
+    bool landing(const std::string &action)
+    {
+        const std::string before = probeFields(lastProbe())["presses"];
+        pointer(action);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+        while (probeFields(lastProbe())["presses"] == before) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
+    std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
+    void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
+
+    std::string m_name;
+    Point m_background;
+    std::string m_dir;
+    XServer m_x;
+    std::string m_socket;
+    Sim *m_sim = nullptr;
+    std::unique_ptr<ChildProcess> m_child;
+    std::string m_window;
+};
+
+// Index of the first journal entry with command and id, or -1.
+inline int journalIndex(const std::vector<SimRequest> &journal, uint16_t command, uint16_t id)
+{
+    for (size_t i = 0; i < journal.size(); ++i) {
+        if (journal[i].command == command && journal[i].id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+// The last value written to 386 once `count` writes have arrived.
+inline std::string panelWritten(Sim *sim, int count)
+{
+    if (!sim_journal_wait(sim, IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE, count, STEP_TIMEOUT_MS))
+        return "(none)";
+    std::string value;
+    for (const SimRequest &request : sim_journal(sim)) {
+        if (request.command == IPC_CMD_SET_INT && request.id == SV_MAIN_PANEL_ACTIVE)
+            value = request.value;
+    }
+    return value;
+}

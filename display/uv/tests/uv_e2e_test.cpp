@@ -1,0 +1,384 @@
+// The UV and red-light panels end to end: each inner family's program (and
+// the red-light outer display) against the stand-in, touched only through
+// the X server's pointer, one run per road. Each step is a tap, a hold, a
+// drag or a change of the cabin; what the panel sends is the run's list of
+// user writes in the journal, compared at the end with the table, so that a
+// step expected to send nothing is also caught when it sends late.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "probed_cabin.h"
+
+namespace {
+
+enum Action { TAP, HOLD, DRAG, CABIN };
+
+// A written value: stateval and the text the journal shows.
+struct Write {
+    uint16_t id;
+    const char *value;
+};
+
+struct Step {
+    const char *what;
+    Action action;
+    const char *target;  // a control of the probe's list, or "" for `at` in the window
+    Point at;            // from the control's centre (DRAG: the points the pointer passes)
+    std::vector<Point> path;
+    std::vector<std::string> lines;  // CABIN: control lines
+    uint16_t read;                   // CABIN: a stateval the display reads again after them, or 0
+    const char *shows;               // waited for before the step: probe fields, "" for none
+    std::vector<Write> writes;       // what the step sends, in order
+    const char *controls;            // waited for after the step: tokens of the control list
+};
+
+struct Road {
+    const char *title;
+    const char *name;
+    Point background;
+    bool portrait;  // the page turned by 270 degrees in the window
+    std::vector<Step> steps;
+};
+
+// Offsets in a level column (caption, then the ring of 250) and in the
+// red-light columns (ring of 224), from the column's centre.
+constexpr Point PLUS = {0, -44}, MINUS = {0, 124}, RED_PLUS = {0, -37}, RED_MINUS = {0, 117};
+// The intensity choices of 250 by 250, from the centre.
+constexpr Point MEDIUM = {0, 0}, INTENSIVE = {0, 87};
+// The solar-angle control of 800 by 200: its touch area starts 50 in and 35
+// down and is 700 by 115.
+constexpr int SOLAR_X0 = -350, SOLAR_Y0 = -65, SOLAR_W = 700;
+
+Point sunAt(double fraction, int dy)
+{
+    return {SOLAR_X0 + int(std::lround(fraction * SOLAR_W)), SOLAR_Y0 + dy};
+}
+
+// A click on a wheel of radius 250 round its centre, at an angle clockwise
+// from straight up.
+Point wheelAt(double angle)
+{
+    return {int(std::lround(250 * std::sin(angle))), int(std::lround(-250 * std::cos(angle)))};
+}
+
+const Road ROADS[] = {
+    {"PlainInnerSunshine", "innerscreen", {180, 597}, false,
+     {
+         {"side bar Sunshine", TAP, "", {85, 99}, {}, {}, 0, "panels=general", {}, "intensityChoice~booster=247 booster~face=197"},
+         {"Medium again", TAP, "intensityChoice", MEDIUM, {}, {}, 0, "", {}, ""},
+         {"Intensiv", TAP, "intensityChoice", INTENSIVE, {}, {}, 0, "", {{58, "3"}}, ""},
+         {"booster up", TAP, "booster", PLUS, {}, {}, 0, "", {{63, "2"}}, ""},
+         {"face down", TAP, "face", MINUS, {}, {}, 0, "", {{65, "1"}}, ""},
+         {"no booster", CABIN, "", {}, {}, {"set SV_PILL_GLIMORA 0"}, 0, "", {}, "intensityChoice~face=320 !booster@"},
+         {"body tubes only", CABIN, "", {}, {}, {"set SV_DALI_FT_AVAILABLE 0"}, 0, "", {}, "intensityChoice@ !face@"},
+     }},
+    {"StandingCabinSunshine", "stelodisplay", {1020, 590}, true,
+     {
+         {"side bar Sunshine", TAP, "", {101, 75}, {}, {}, 0, "panels=general", {}, "intensityChoice booster"},
+         {"Medium again", TAP, "intensityChoice", MEDIUM, {}, {}, 0, "", {}, ""},
+         {"Intensiv", TAP, "intensityChoice", INTENSIVE, {}, {}, 0, "", {{58, "3"}}, ""},
+         {"booster up", TAP, "booster", PLUS, {}, {}, 0, "", {{63, "1"}}, ""},
+     }},
+    {"T73Sunshine", "t73innerscreen", {210, 797}, false,
+     {
+         {"side bar Sun", TAP, "", {100, 98}, {}, {}, 0, "panels=general", {}, "solarAngle booster body face"},
+         {"booster 2 to 3", TAP, "booster", PLUS, {}, {}, 0, "", {{63, "3"}, {64, "3"}}, ""},
+         {"face minus at 1", TAP, "face", MINUS, {}, {}, 0, "", {}, ""},
+         {"face minus held", HOLD, "face", MINUS, {}, {}, 0, "", {{65, "0"}}, ""},
+         {"body up", TAP, "body", PLUS, {}, {}, 0, "", {{68, "3"}}, ""},
+         {"sun dragged to a quarter, the right edge, then above", DRAG, "solarAngle", sunAt(0.5, 60),
+          {sunAt(0.25, 60), sunAt(0.999, 60), sunAt(0.999, -20)}, {}, 0, "", {{61, "0.25"}, {61, "1"}}, ""},
+         {"refused booster write", CABIN, "", {}, {}, {"fail error id=63 times=1"}, 0, "", {}, ""},
+         {"booster refused", TAP, "booster", MINUS, {}, {}, 0, "", {{63, "2"}}, ""},
+         {"booster after the refusal", TAP, "booster", MINUS, {}, {}, 0, "", {{63, "2"}, {64, "2"}}, ""},
+     }},
+    {"T73SelectAndLightProgrammes", "t73innerscreen", {210, 797}, false,
+     {
+         {"side bar Select", TAP, "", {100, 298}, {}, {}, 0, "panels=general", {}, "lucimetButton. lightButtons"},
+         {"no previous programme", CABIN, "", {}, {}, {"set SV_UV_INTENSITY_PREVIOUS 0"}, SV_UV_INTENSITY_PREVIOUS, "", {}, "lucimetButton-"},
+         {"Lucimet ignored", TAP, "lucimetButton", {0, 0}, {}, {}, 0, "", {}, ""},
+         {"Miradel before", CABIN, "", {}, {}, {"set SV_UV_INTENSITY_PREVIOUS 9"}, SV_UV_INTENSITY_PREVIOUS, "", {}, "lucimetButton."},
+         {"Lucimet", TAP, "lucimetButton", {0, 0}, {}, {}, 0, "", {{58, "9"}}, ""},
+         {"Beauty Light", TAP, "lightButtons", {-75, 0}, {}, {}, 0, "", {{58, "8"}}, ""},
+         {"Energizing Light", TAP, "lightButtons", {75, 0}, {}, {}, 0, "", {{58, "7"}}, ""},
+         {"beauty body up", TAP, "beautyBody", PLUS, {}, {}, 0, "", {{63, "3"}}, ""},
+     }},
+    {"RedInnerLight", "t73redinnerscreen", {210, 797}, false,
+     {
+         {"four programmes", CABIN, "", {}, {}, {}, 0, "panels=light", {},
+          "buttonAntiAging~buttonPainRelief=220 buttonPainRelief~buttonSlimming=220 !buttonBeauty@ !buttonEnergizing@"},
+         {"Slimming", TAP, "buttonSlimming", {0, 0}, {}, {}, 0, "", {{84, "5"}}, "buttonSlimming@"},
+         {"Anti-Aging", TAP, "buttonAntiAging", {0, 0}, {}, {}, 0, "", {{84, "1"}}, ""},
+         {"warmth 3 to 4", TAP, "warmth", RED_PLUS, {}, {}, 0, "", {{97, "4"}, {94, "4"}}, ""},
+         {"red light down", TAP, "redlight", RED_MINUS, {}, {}, 0, "", {{91, "4"}, {88, "4"}}, ""},
+         {"headlight on", TAP, "headlightSwitch", {0, -77}, {}, {}, 0, "", {{100, "1"}}, ""},
+         {"refused warmth write", CABIN, "", {}, {}, {"fail error id=97 times=1"}, 0, "", {}, ""},
+         {"warmth refused", TAP, "warmth", RED_PLUS, {}, {}, 0, "", {{97, "5"}}, ""},
+         {"six programmes", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, 0, "", {},
+          "buttonAntiAging~buttonBeauty=152 buttonEnergizing~buttonSlimming=152"},
+         {"Beauty", TAP, "buttonBeauty", {0, 0}, {}, {}, 0, "", {{84, "2"}}, ""},
+         {"no headlight", CABIN, "", {}, {}, {"set SV_PILL_ST_FLAG 1"}, 0, "", {}, "!headlightSwitch@"},
+     }},
+    {"RedOuterWheels", "t73redouterscreen", {210, 797}, false,
+     {
+         {"four segments", CABIN, "", {}, {}, {}, 0, "panels=lightEu", {}, "segment1 segment3 segment5 segment6 !segment2@"},
+         {"straight below", TAP, "wheelArea", wheelAt(M_PI), {}, {}, 0, "", {{84, "3"}}, "segment3+"},
+         {"straight above", TAP, "wheelArea", wheelAt(0), {}, {}, 0, "", {{84, "1"}}, "segment1+"},
+         {"six segments", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, SV_PILL_UV_CODE, "", {}, ""},
+         {"side bar Light", TAP, "", {100, 199}, {}, {}, 0, "", {}, "segment2 segment4"},
+         {"between Energizing and Slimming", TAP, "wheelArea", wheelAt(3.66), {}, {}, 0, "panels=light",
+          {{84, "1"}}, ""},
+         {"Beauty", TAP, "wheelArea", wheelAt(1.0), {}, {}, 0, "", {{84, "2"}}, "segment2+ segment1@"},
+     }},
+};
+
+// One control of the probe's list: centre and marks.
+struct Shown {
+    Point at = {-1, -1};
+    std::string marks;
+};
+
+Shown shownControl(const std::string &controls, const std::string &name)
+{
+    std::istringstream entries(controls);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        const size_t atSign = entry.find('@');
+        if (atSign == std::string::npos)
+            continue;
+        // NAME, its marks, then @X,Y and the picture.
+        std::string head = entry.substr(0, atSign);
+        std::string marks;
+        while (!head.empty() && (head.back() == '+' || head.back() == '-')) {
+            marks.insert(marks.begin(), head.back());
+            head.pop_back();
+        }
+        if (head != name)
+            continue;
+        Shown shown;
+        const std::string rest = entry.substr(atSign + 1);
+        const size_t comma = rest.find(',');
+        shown.at.x = std::stoi(rest.substr(0, comma));
+        shown.at.y = std::stoi(rest.substr(comma + 1));
+        shown.marks = marks;
+        return shown;
+    }
+    return {};
+}
+
+// Tokens: NAME or NAME@ (shown), !NAME@ (not shown), NAME+ or NAME- (shown
+// with that mark), NAME. (shown without marks), A~B=N (B's centre N to the
+// right of A's).
+bool controlsMatch(const std::string &controls, const std::string &tokens)
+{
+    std::istringstream words(tokens);
+    for (std::string word; words >> word;) {
+        const size_t tilde = word.find('~');
+        if (tilde != std::string::npos) {
+            const size_t equals = word.find('=');
+            const Shown a = shownControl(controls, word.substr(0, tilde));
+            const Shown b = shownControl(controls, word.substr(tilde + 1, equals - tilde - 1));
+            if (a.at.x < 0 || b.at.x < 0 || std::abs(b.at.x - a.at.x - std::stoi(word.substr(equals + 1))) > 1)
+                return false;
+            continue;
+        }
+        const bool absent = word[0] == '!';
+        std::string name = absent ? word.substr(1) : word;
+        char mark = 0;
+        bool unmarked = false;
+        if (name.back() == '@') {
+            name.pop_back();
+        } else if (name.back() == '.') {
+            unmarked = true;
+            name.pop_back();
+        } else if (name.back() == '+' || name.back() == '-') {
+            mark = name.back();
+            name.pop_back();
+        }
+        const Shown shown = shownControl(controls, name);
+        if (absent != (shown.at.x < 0))
+            return false;
+        if (mark && shown.marks.find(mark) == std::string::npos)
+            return false;
+        if (unmarked && !shown.marks.empty())
+            return false;
+    }
+    return true;
+}
+
+bool waitForControls(const Cabin &cabin, const std::string &tokens)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+    while (!controlsMatch(probeFields(cabin.lastProbe())["controls"], tokens)) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool userWrite(const SimRequest &request)
+{
+    const bool set = request.command == IPC_CMD_SET_INT || request.command == IPC_CMD_SET_BOOL ||
+                     request.command == IPC_CMD_SET_FLOAT;
+    return set && request.origin == ORIGIN_USER && request.id != SV_MAIN_PANEL_ACTIVE;
+}
+
+std::vector<SimRequest> userWrites(Sim *sim)
+{
+    std::vector<SimRequest> writes;
+    for (const SimRequest &request : sim_journal(sim)) {
+        if (userWrite(request))
+            writes.push_back(request);
+    }
+    return writes;
+}
+
+bool sameValue(const SimRequest &request, const Write &write)
+{
+    if (request.command == IPC_CMD_SET_FLOAT)
+        return std::fabs(std::stod(request.value) - std::stod(write.value)) < 0.01;
+    return request.value == write.value;
+}
+
+std::string describe(const std::vector<SimRequest> &writes)
+{
+    std::string text;
+    for (const SimRequest &request : writes)
+        text += std::to_string(request.id) + "=" + request.value + " ";
+    return text;
+}
+
+// Waits until the run has sent `count` user writes.
+bool waitForWrites(Sim *sim, size_t count)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+    while (userWrites(sim).size() < count) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A point given in the page's own axes, from a centre in the window.
+Point offset(Point centre, Point by, bool portrait)
+{
+    return portrait ? Point{centre.x + by.y, centre.y - by.x} : Point{centre.x + by.x, centre.y + by.y};
+}
+
+int reads(Sim *sim, uint16_t id)
+{
+    return sim_journal_count(sim, IPC_CMD_GET_INT, id) + sim_journal_count(sim, IPC_CMD_GET_BOOL, id);
+}
+
+// The refusals the roads provoke, and the stop of a session no road starts.
+std::vector<std::string> warningsBeyondRefusals(const std::string &standardError)
+{
+    std::vector<std::string> left;
+    for (const std::string &line : unexpectedWarnings(standardError)) {
+        if (line.find("Failed to set glimora level") == std::string::npos &&
+            line.find("Failed to set face warmth intensity") == std::string::npos)
+            left.push_back(line);
+    }
+    return left;
+}
+
+class UvRoad : public testing::TestWithParam<Road>
+{
+};
+
+TEST_P(UvRoad, PanelsSendWhatTheUserChose)
+{
+    const Road &road = GetParam();
+    Cabin cabin(road.name, road.background);
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    sim_journal_clear(cabin.sim());
+    std::vector<Write> expected;
+    for (const Step &step : road.steps) {
+        SCOPED_TRACE(step.what);
+        if (*step.shows) {
+            ASSERT_TRUE(cabin.waitFor(step.shows)) << step.shows << "\n" << cabin.lastProbe();
+        }
+        Point at = step.at;
+        if (*step.target) {
+            const Shown shown = shownControl(probeFields(cabin.lastProbe())["controls"], step.target);
+            ASSERT_GE(shown.at.x, 0) << step.target << "\n" << cabin.lastProbe();
+            at = offset(shown.at, step.at, road.portrait);
+        }
+        const size_t before = expected.size();
+        expected.insert(expected.end(), step.writes.begin(), step.writes.end());
+        switch (step.action) {
+        case TAP:
+            ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
+            // Past the rings' 120 ms debounce before the next touch.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            break;
+        case HOLD:
+            // Held until the long press has written, then let go: the
+            // release must not undo it.
+            ASSERT_TRUE(cabin.press(at)) << cabin.lastProbe();
+            EXPECT_TRUE(waitForWrites(cabin.sim(), expected.size())) << describe(userWrites(cabin.sim()));
+            cabin.release();
+            break;
+        case DRAG: {
+            ASSERT_TRUE(cabin.press(at)) << cabin.lastProbe();
+            const Shown shown = shownControl(probeFields(cabin.lastProbe())["controls"], step.target);
+            size_t sent = before;
+            for (const Point &point : step.path) {
+                cabin.move(offset(shown.at, point, road.portrait));
+                // Each move inside the area sends once; wait for it before the next.
+                if (sent < expected.size()) {
+                    EXPECT_TRUE(waitForWrites(cabin.sim(), ++sent)) << describe(userWrites(cabin.sim()));
+                }
+            }
+            cabin.release();
+            break;
+        }
+        case CABIN: {
+            const int readBefore = step.read ? reads(cabin.sim(), step.read) : 0;
+            for (const std::string &line : step.lines) {
+                std::string answer;
+                ASSERT_TRUE(sim_control(cabin.sim(), line, &answer)) << line << ": " << answer;
+            }
+            if (step.read) {
+                ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_INT, step.read, readBefore + 1, STEP_TIMEOUT_MS));
+                // The value reaches the page on the GUI thread after the read.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            break;
+        }
+        }
+        if (expected.size() > before) {
+            EXPECT_TRUE(waitForWrites(cabin.sim(), expected.size())) << describe(userWrites(cabin.sim()));
+        }
+        if (*step.controls) {
+            EXPECT_TRUE(waitForControls(cabin, step.controls))
+                << step.controls << "\n" << probeFields(cabin.lastProbe())["controls"];
+        }
+    }
+    // A step that should send nothing and sends late shows here, out of order.
+    const std::vector<SimRequest> writes = userWrites(cabin.sim());
+    ASSERT_EQ(writes.size(), expected.size()) << describe(writes);
+    for (size_t i = 0; i < writes.size(); ++i) {
+        EXPECT_EQ(writes[i].id, expected[i].id) << describe(writes);
+        EXPECT_TRUE(sameValue(writes[i], expected[i])) << describe(writes);
+    }
+    // The panel as the road left it, then in a session's high contrast.
+    const std::string picture = std::string(UV_SCREENSHOT_DIR "/") + road.title;
+    EXPECT_TRUE(cabin.grabShowing(picture + "_idle.png", road.background,
+                                  standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2)));
+    std::string answer;
+    ASSERT_TRUE(sim_control(cabin.sim(), "session start", &answer)) << answer;
+    if (std::string(road.name).find("outer") == std::string::npos) {
+        EXPECT_TRUE(cabin.waitFor("contrast=1")) << cabin.lastProbe();
+        EXPECT_TRUE(cabin.grabShowing(picture + "_session.png", road.background,
+                                      standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2_HC)));
+    }
+    EXPECT_EQ(warningsBeyondRefusals(cabin.child().standardError()), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UvRoad, testing::ValuesIn(ROADS),
+                         [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
+
+}  // namespace
