@@ -12,7 +12,9 @@ Item {
     property int tubeNumber: 0
     // Address to colour ("#00ff00" assigned, "#fec900" under test).
     property var addressColours: ({})
-    property bool asking: tanningHandler.errorType === "daliinit"
+    // centrald's question while one is pending: the type stays "daliinit"
+    // after the answer, the error flag does not.
+    property bool asking: tanningHandler.error && tanningHandler.errorType === "daliinit"
 
     property alias panelRepeater: panelRepeater
     property alias unassignedModel: unassignedModel

@@ -36,6 +36,7 @@ Item {
             daliHandler.daliFwAddresses = [];
             daliHandler.daliFwVersions = [];
             daliHandler.daliFwChannel = 0;
+            tanningHandler.error = false;
             tanningHandler.errorType = "";
             tanningHandler.errorFeedback = "";
         }
@@ -283,6 +284,7 @@ Item {
             tanningHandler.errorCaption = "DALI";
             tanningHandler.errorMessage = "Leuchtet <b>die</b> Lampe?";
             tanningHandler.errorType = "daliinit";
+            tanningHandler.error = true;
             verify(!page.nextButton.visible);
             verify(page.questionArea.visible);
             compare(findChild(page, "questionCaption").text, "DALI");
@@ -293,6 +295,10 @@ Item {
             tap(page[data.button]);
             compare(tanningHandler.errorFeedback, data.feedback);
             compare(closes.count, data.closes ? 1 : 0);
+            // Answered, the question goes; its type stays.
+            tanningHandler.error = false;
+            verify(page.nextButton.visible);
+            verify(!page.questionArea.visible);
         }
 
         // T73LEDFirmwareCheck
@@ -356,6 +362,7 @@ Item {
             tanningHandler.errorCaption = "DALI";
             tanningHandler.errorMessage = "Leuchtet die Lampe an Position 5?";
             tanningHandler.errorType = "daliinit";
+            tanningHandler.error = true;
             findChild(page, "lampStrip").contentX = 1630 - findChild(page, "lampStrip").width;
             waitForRendering(page);
             grabImage(host).save(galleryDir + "/dali-assignment.png");

@@ -4,6 +4,7 @@ import QtQuick 2.15
 // questions.
 QtObject {
     property bool tanning: false
+    property bool error: false
     property string errorType: ""
     property string errorCaption: ""
     property string errorMessage: ""
