@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// The session state the UV controls read.
+QtObject {
+    property bool tanning: false
+}
