@@ -19,7 +19,9 @@ protected:
     void SetUp() override
     {
         StandInTest::SetUp();
-        control("timing second=1 pre=3 sensor=5 test=5 scan=5 join=5 dali=5");
+        // A join waits for the pass phrase that follows the name: long
+        // enough for two writes from a busy machine.
+        control("timing second=1 pre=3 sensor=5 test=5 scan=5 join=300 dali=5");
     }
 
     std::string control(const std::string &line)
@@ -35,7 +37,7 @@ protected:
         sim_stop(sim);
         sim = sim_start(path.c_str(), (std::string(CABINS_DIR) + "/" + file).c_str());
         ASSERT_NE(sim, nullptr) << file;
-        control("timing second=1 pre=3 sensor=5 test=5 scan=5 join=5 dali=5");
+        control("timing second=1 pre=3 sensor=5 test=5 scan=5 join=300 dali=5");
     }
     // Asks through the client until done() holds, for 3 s at most.
     template <typename Done>

@@ -101,6 +101,21 @@ XServer::XServer(int width, int height)
         return;
     }
     m_display = ":" + std::string(number, strcspn(number, "\n"));
+    // The number comes as soon as the server listens; on a busy machine a
+    // program started at once has been refused. Wait until it answers.
+    const std::string probe = "xdpyinfo -display " + m_display + " >/dev/null 2>&1";
+    for (int tries = 0; std::system(probe.c_str()) != 0; ++tries) {
+        const bool ended = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+        if (ended || tries == 300) {
+            if (!ended) {
+                kill(m_pid, SIGTERM);
+                waitpid(m_pid, nullptr, 0);
+            }
+            m_pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 XServer::~XServer()
