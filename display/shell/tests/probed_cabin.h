@@ -150,16 +150,27 @@ public:
             return false;
         const std::string program = probe ? std::string(SHELL_PROBES_DIR "/shell_probe_") + m_name
                                           : std::string(SHELL_CONFIGURATIONS_DIR "/") + m_name;
-        m_child = std::make_unique<ChildProcess>(
-            program,
-            std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
-                                     "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
-                                     "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
-            m_dir);
+        const auto launch = [&]() {
+            m_child = std::make_unique<ChildProcess>(
+                program,
+                std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
+                                         "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
+                                         "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
+                m_dir);
+        };
+        launch();
         if (m_child->pid() <= 0 || (probe && !waitFor("main=active", START_TIMEOUT_MS)))
             return false;
         const auto deadline = Clock::now() + std::chrono::milliseconds(START_TIMEOUT_MS);
+        bool relaunched = false;
         while (m_window.empty() && Clock::now() < deadline) {
+            // With many X servers starting and ending beside it, a program
+            // has been refused its server once: it is started a second time.
+            int status = 0;
+            if (!probe && !relaunched && m_child->wait(0, &status)) {
+                relaunched = true;
+                launch();
+            }
             std::istringstream ids(commandOutput(x("xdotool search --onlyvisible --pid " +
                                                    std::to_string(m_child->pid()) + " 2>/dev/null")));
             ids >> m_window;
