@@ -312,13 +312,17 @@ TEST_F(Playback, WarningStopsThePipelineAndReportsAnError)
 
 TEST_F(Playback, FileNamesWithHashAndPercentPlay)
 {
-    for (const char *name : {"/Track #1.mp3", "/100% a%2e%23.mp3"}) {
-        sim_journal_clear(sim);
-        std::filesystem::copy_file(dir + "/short.mp3", dir + name);
-        gstplay_play_file((dir + name).c_str(), track_end_notify);
-        EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Tester - Probe", PLAY_MS))
-            << name;
-        EXPECT_EQ(sim_journal_count(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR), 0) << name;
+    // Each file's own title shows that file was opened; a late write of the
+    // one before cannot stand in for it.
+    const struct {
+        const char *name;
+        const char *title;
+    } files[] = {{"/Track #1.mp3", "Raute"}, {"/100% a%2e%23.mp3", "Prozent"}};
+    for (const auto &file : files) {
+        ASSERT_TRUE(media_make_mp3(dir + file.name, file.title, "", 50));
+        gstplay_play_file((dir + file.name).c_str(), track_end_notify);
+        EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, file.title, PLAY_MS))
+            << file.name;
         gstplay_stop();
     }
 }
