@@ -20,6 +20,23 @@ QString mediaUrl(const QString &path)
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
+QString pipelineSource(const QString &pipeline, const QStringList &urls)
+{
+    // One pass: a URL holding "%2" is not filled again.
+    const auto escaped = [](const QString &text) { return QString(text).replace('%', QLatin1String("%25")); };
+    QString description;
+    for (int i = 0; i < pipeline.size(); i++) {
+        const int number = i + 1 < pipeline.size() ? pipeline.at(i + 1).digitValue() : -1;
+        if (pipeline.at(i) == QLatin1Char('%') && number >= 1 && number <= urls.size()) {
+            description += escaped(urls.at(number - 1));
+            i++;
+        } else {
+            description += escaped(pipeline.at(i));
+        }
+    }
+    return QStringLiteral("gst-pipeline: ") + description;
+}
+
 bool isPicturePath(const QString &filepath)
 {
     static const QRegularExpression picture(QStringLiteral("^.*\\.(jpg|JPG|png|PNG)$"));

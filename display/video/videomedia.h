@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Names beginning with this are media built into the cabin.
 extern const QString BUILT_IN_MEDIA_PREFIX;
@@ -14,6 +15,12 @@ QString mediaPath(const QString &name, const QString &pathPrefix, const QString 
 // The file URL of a path, percent-encoded, so that it stays one quoted
 // token when put into a pipeline description. Empty for an empty path.
 QString mediaUrl(const QString &path);
+
+// A player source "gst-pipeline: " + the description with %1, %2, ... filled
+// by the URLs. Qt's GStreamer back end percent-decodes the whole text once
+// before parsing it, so every '%' is escaped once more: the encoded URLs
+// reach the pipeline as they were given.
+QString pipelineSource(const QString &pipeline, const QStringList &urls);
 
 // A picture is shown for its time, anything else is played as a video.
 bool isPicturePath(const QString &filepath);

@@ -51,6 +51,11 @@ QString VideoPlaylistEventHandler::mediaUrl(const QString &name) const
     return ::mediaUrl(mediaPath(name, m_pathPrefix, m_staticPathPrefix));
 }
 
+QString VideoPlaylistEventHandler::pipelineSource(const QString &pipeline, const QStringList &urls) const
+{
+    return ::pipelineSource(pipeline, urls);
+}
+
 void VideoPlaylistEventHandler::setVideoPlaying(bool value)
 {
     write(SV_VIDEO_PLAYING, value, QT_TRANSLATE_NOOP("VideoPlaylistEventHandler", "Failed to set video playing state"));

@@ -34,4 +34,7 @@ public:
     // The encoded file URL of a playlist entry by the media naming rule;
     // empty for a name that is not a bare file name.
     Q_INVOKABLE QString mediaUrl(const QString &name) const;
+    // A media player's source: the pipeline with %1, %2, ... filled by the
+    // encoded URLs, escaped for Qt's GStreamer back end.
+    Q_INVOKABLE QString pipelineSource(const QString &pipeline, const QStringList &urls) const;
 };

@@ -76,6 +76,8 @@ private slots:
     void mediaPaths_data();
     void mediaPaths();
     void mediaUrlOfTheHandler();
+    void pipelineSources_data();
+    void pipelineSources();
     void pictures_data();
     void pictures();
     void pipelines_data();
@@ -121,7 +123,8 @@ void VideoHandlerTest::metaObjects()
                           "gstPipelineChanged(QString gstPipeline)",
                           "gstFullscreenPipelineChanged(QString gstFullscreenPipeline)"}));
     QCOMPARE(methodsOf(playlist, QMetaMethod::Method),
-             (QStringList{"isPicture(QString filepath)", "mediaUrl(QString name)"}));
+             (QStringList{"isPicture(QString filepath)", "mediaUrl(QString name)",
+                          "pipelineSource(QString pipeline, QStringList urls)"}));
 }
 
 void VideoHandlerTest::nameList_data()
@@ -313,6 +316,57 @@ void VideoHandlerTest::mediaUrlOfTheHandler()
     QCOMPARE(handler->mediaUrl("vyr_intro.mp4"), QStringLiteral("file:///opt/media/vyr_intro.mp4"));
     handler->refresh(SV_VIDEO_PATH_PREFIX);
     QCOMPARE(handler->mediaUrl("clip.mp4"), QStringLiteral("file:///media/usb/clip.mp4"));
+}
+
+void VideoHandlerTest::pipelineSources_data()
+{
+    QTest::addColumn<QString>("pipeline");
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("parsed");
+    QTest::addColumn<QString>("file");
+    const QString fullscreen = BUILT_IN_FULLSCREEN;
+    const QString parsedFullscreen =
+        " urisourcebin uri=\"%1\" ! parsebin name=dmux dmux. ! queue ! vaapidecodebin ! queue ! videoconvert ! "
+        "qtvideosink dmux. ! decodebin3 ! audioconvert ! pulsesink";
+    const auto row = [&](const char *tag, const QString &name, const QString &url) {
+        QTest::newRow(tag) << fullscreen << QStringList{url} << parsedFullscreen.arg(url) << "/video/" + name;
+    };
+    row("blank", "a b.webm", "file:///video/a%20b.webm");
+    row("quote", "a\"b.webm", "file:///video/a%22b.webm");
+    row("hash", "a#1.webm", "file:///video/a%231.webm");
+    row("percent", "100%.png", "file:///video/100%25.png");
+    row("exclamation mark", "a!.webm", "file:///video/a!.webm");
+    row("apostrophe", "it's.webm", "file:///video/it's.webm");
+    row("umlaut", QStringLiteral("Sonne ü.webm"), "file:///video/Sonne%20%C3%BC.webm");
+    QTest::newRow("tile: directory and clip") << QString(BUILT_IN_TILE)
+                                              << QStringList{"file:///opt/Outerscreen/video/", "aqua.webm"}
+                                              << " urisourcebin uri=\"file:///opt/Outerscreen/video/aqua.webm\" ! "
+                                                 "parsebin ! queue ! vaapidecodebin ! queue ! videoconvert ! qtvideosink"
+                                              << "/opt/Outerscreen/video/aqua.webm";
+    QTest::newRow("a URL holding %2 is not filled again")
+        << "uri=\"%1%2\"" << QStringList{"file:///v/a%2b", "c.webm"} << " uri=\"file:///v/a%2bc.webm\""
+        << "/v/a+c.webm";
+    QTest::newRow("the description's own percent sign") << "a %1 100%" << QStringList{"file:///x"}
+                                                        << " a file:///x 100%" << "";
+}
+
+// What Qt's GStreamer back end does with a player's source before parsing it:
+// the URL from the text, without its scheme, percent-decoded once. The URLs
+// must come out as given, and name their files.
+void VideoHandlerTest::pipelineSources()
+{
+    QFETCH(QString, pipeline);
+    QFETCH(QStringList, urls);
+    QFETCH(QString, parsed);
+    QFETCH(QString, file);
+    const QString source = VideoPlaylistEventHandler::instance().pipelineSource(pipeline, urls);
+    QVERIFY(source.startsWith("gst-pipeline: "));
+    const QUrl url(source);
+    QCOMPARE(url.scheme(), QStringLiteral("gst-pipeline"));
+    const QString description = QUrl::fromPercentEncoding(url.toString(QUrl::RemoveScheme).toLatin1());
+    QCOMPARE(description, parsed);
+    if (!file.isEmpty())
+        QCOMPARE(QUrl(description.section('"', 1, 1)).toLocalFile(), file);
 }
 
 void VideoHandlerTest::pictures_data()
