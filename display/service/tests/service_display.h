@@ -20,6 +20,7 @@
 #include "client.h"
 #include "display_process.h"
 #include "patience.h"
+#include "pointer_landing.h"
 #include "sim.h"
 
 namespace service_e2e {
@@ -169,25 +170,10 @@ public:
         if (at.x < 0)
             return false;
         // The pointer rests before the press, so the press lands where it is.
-        const bool landed = landing([&]() { pointer("mousemove " + position(at) + " sleep 0.05 click 1"); });
+        const bool landed = pointerLanding("mousemove " + position(at) + " sleep 0.05 click 1");
         // Past the keys' 120 ms debounce, which starts when the press is taken.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         return landed;
-    }
-    // Runs `send` and waits until the program has taken one more press (or
-    // pointer move).
-    template <typename Send>
-    bool landing(Send send, const char *taken = "presses")
-    {
-        const std::string before = shown(taken);
-        send();
-        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-        while (shown(taken) == before) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
     }
     // Scrolls `list` until `target` shows, then taps it. The list must have
     // come to rest first: a page still sliding in moves its rows, and a drag
@@ -205,7 +191,7 @@ public:
     }
     bool press(Point at)
     {
-        return landing([&]() { pointer("mousemove " + position(at) + " mousedown 1"); });
+        return pointerLanding("mousemove " + position(at) + " mousedown 1");
     }
     void release() { pointer("mouseup 1"); }
     // Drags the content under `target` up by `pixels`.
@@ -214,12 +200,12 @@ public:
         const Point at = where(target);
         if (at.x < 0)
             return false;
-        bool landed = landing([&]() { pointer("mousemove " + position(at) + " mousedown 1"); });
+        bool landed = pointerLanding("mousemove " + position(at) + " mousedown 1");
         // Each step taken before the next: steps merged into one would be
         // spent on the drag threshold.
         for (int step = 1; landed && step <= 10; ++step) {
             const Point to = {at.x, at.y - pixels * step / 10};
-            landed = landing([&]() { pointer("mousemove " + position(to)); }, "moves");
+            landed = pointerLanding("mousemove " + position(to), "moves");
         }
         pointer("sleep 0.2 mouseup 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -275,6 +261,12 @@ private:
     std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
     static std::string position(Point at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
     void pointer(const std::string &action) { std::system(x("xdotool " + action).c_str()); }
+    // Sends a pointer action and waits until the program has taken one more
+    // press (or move).
+    bool pointerLanding(const std::string &action, const char *taken = "presses")
+    {
+        return landing([&]() { return shown(taken); }, [&]() { pointer(action); });
+    }
 
     std::string m_name;
     std::string m_dir;

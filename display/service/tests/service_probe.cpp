@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "presses.h"
+#include "pointer_events.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "presses.h"
+#include "pointer_events.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "client.h"
 #include "display_process.h"
 #include "patience.h"
+#include "pointer_landing.h"
 #include "sim.h"
 
 using Clock = std::chrono::steady_clock;
@@ -218,8 +219,8 @@ public:
     }
 
     // Both wait until the program has taken the press.
-    bool click(Point at) { return landing("mousemove " + position(at) + " click 1"); }
-    bool press(Point at) { return landing("mousemove " + position(at) + " mousedown 1"); }
+    bool click(Point at) { return pointerLanding("mousemove " + position(at) + " click 1"); }
+    bool press(Point at) { return pointerLanding("mousemove " + position(at) + " mousedown 1"); }
     void release() { pointer("mouseup 1"); }
     // The pointer moved, held or not.
     void move(Point at) { pointer("mousemove " + position(at)); }
@@ -245,17 +246,9 @@ public:
     }
 
 private:
-    bool landing(const std::string &action)
+    bool pointerLanding(const std::string &action)
     {
-        const std::string before = probeFields(lastProbe())["presses"];
-        pointer(action);
-        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-        while (probeFields(lastProbe())["presses"] == before) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return landing([&]() { return probeFields(lastProbe())["presses"]; }, [&]() { pointer(action); });
     }
     std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
     std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
