@@ -12,3 +12,40 @@ function(cabin_add_gtest target prefix)
   set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${CABIN_TEST_ENV}"
     SKIP_REGULAR_EXPRESSION "${CABIN_GTEST_SKIPPED}" ${ARGN})
 endfunction()
+
+# cabin_add_quick_test(NAME SOURCES src... LINK lib... [DOCUMENTS dir]
+#                      [DEFINITIONS def...] [OFFSCREEN] [NO_LEAK_CHECK]
+#                      [PROPERTIES prop value...])
+# A Qt Quick Test program NAME_test over the test documents in DOCUMENTS
+# (this folder when not given), with the shared test helpers of
+# display/theme/entry/tests, registered with ctest as NAME in the test
+# environment.
+# OFFSCREEN: offscreen windows, still drawn through Xvfb's GLX; a window of
+# another test taking the focus on a shared Xvfb would cancel the touches of
+# this one.
+# NO_LEAK_CHECK: Mesa's software renderer leaves two small LLVM blocks that
+# it now and then reports from an unnamed module, which no suppression can
+# match.
+function(cabin_add_quick_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 _quick "OFFSCREEN;NO_LEAK_CHECK" "DOCUMENTS"
+    "SOURCES;LINK;DEFINITIONS;PROPERTIES")
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Qml QuickTest)
+  if(NOT _quick_DOCUMENTS)
+    set(_quick_DOCUMENTS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(_target ${name}_test)
+  add_executable(${_target} ${_quick_SOURCES})
+  set_target_properties(${_target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${_target} PRIVATE ${_quick_LINK} Qt5::Qml Qt5::QuickTest)
+  target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/display/theme/entry/tests)
+  target_compile_definitions(${_target} PRIVATE QUICK_TEST_SOURCE_DIR="${_quick_DOCUMENTS}" ${_quick_DEFINITIONS})
+  set(_environment "${CABIN_TEST_ENV}")
+  if(_quick_NO_LEAK_CHECK)
+    string(REPLACE "detect_leaks=1" "detect_leaks=0" _environment "${_environment}")
+  endif()
+  if(_quick_OFFSCREEN)
+    list(APPEND _environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  add_test(NAME ${name} COMMAND ${_target})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_environment}" LABELS display ${_quick_PROPERTIES})
+endfunction()
