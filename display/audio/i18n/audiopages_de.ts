@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>AudioMenuForm.ui</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Audioquelle</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Webradio auswählbar</source>
+        <translation>Webradio auswählbar</translation>
+    </message>
+    <message>
+        <source>BCD/Pulse/Webradio</source>
+        <translation>BCD/Pulse/Webradio</translation>
+    </message>
+    <message>
+        <source>BCD/Pulse</source>
+        <translation>BCD/Pulse</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+    <message>
+        <source>Webradio</source>
+        <translation>Webradio</translation>
+    </message>
+    <message>
+        <source>Kanäle</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>lumeVoice</source>
+        <translation>lumeVoice</translation>
+    </message>
+    <message>
+        <source>Standby-Musik</source>
+        <translation>Standby-Musik</translation>
+    </message>
+    <message>
+        <source>MP3 Music</source>
+        <translation>MP3 Music</translation>
+    </message>
+    <message>
+        <source>MP3 Relax</source>
+        <translation>MP3 Relax</translation>
+    </message>
+    <message>
+        <source>MP3 Playlist Verwaltung</source>
+        <translation>MP3 Playlist Verwaltung</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Besonnung</source>
+        <translation>Besonnung</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Lautstärke Standby</translation>
+    </message>
+    <message>
+        <source>Max. Lautstärke Standby</source>
+        <translation>Max. Lautstärke Standby</translation>
+    </message>
+    <message>
+        <source>Max. Lautstärke</source>
+        <translation>Max. Lautstärke</translation>
+    </message>
+    <message>
+        <source>Video Standby</source>
+        <translation>Video Standby</translation>
+    </message>
+    <message>
+        <source>Video Lüfternachlauf</source>
+        <translation>Video Lüfternachlauf</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>Mitten</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Höhen</source>
+        <translation>Höhen</translation>
+    </message>
+    <message>
+        <source>Lautstärkeanpassung</source>
+        <translation>Lautstärkeanpassung</translation>
+    </message>
+    <message>
+        <source>Test Studiomusik</source>
+        <translation>Test Studiomusik</translation>
+    </message>
+    <message>
+        <source>Automatische Anpassung</source>
+        <translation>Automatische Anpassung</translation>
+    </message>
+</context>
+<context>
     <name>AudioPlaylistForm.ui</name>
     <message>
         <source>Audio</source>
@@ -196,6 +323,20 @@
     <message>
         <source>Voice</source>
         <translation>Voice</translation>
+    </message>
+</context>
+<context>
+    <name>WebradioComponentForm.ui</name>
+    <message>
+        <source>Vorauswahl</source>
+        <translation>Vorauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>WebradioPreselectionForm.ui</name>
+    <message>
+        <source>Webradio Vorauswahl</source>
+        <translation>Webradio Vorauswahl</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AudioMenuForm.ui</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Audio source</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Webradio auswählbar</source>
+        <translation>Web radio selectable</translation>
+    </message>
+    <message>
+        <source>BCD/Pulse/Webradio</source>
+        <translation>BCD/Pulse/Web radio</translation>
+    </message>
+    <message>
+        <source>BCD/Pulse</source>
+        <translation>BCD/Pulse</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+    <message>
+        <source>Webradio</source>
+        <translation>Web radio</translation>
+    </message>
+    <message>
+        <source>Kanäle</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>lumeVoice</source>
+        <translation>lumeVoice</translation>
+    </message>
+    <message>
+        <source>Standby-Musik</source>
+        <translation>Standby music</translation>
+    </message>
+    <message>
+        <source>MP3 Music</source>
+        <translation>MP3 Music</translation>
+    </message>
+    <message>
+        <source>MP3 Relax</source>
+        <translation>MP3 Relax</translation>
+    </message>
+    <message>
+        <source>MP3 Playlist Verwaltung</source>
+        <translation>MP3 playlist management</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Besonnung</source>
+        <translation>Tanning</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Standby volume</translation>
+    </message>
+    <message>
+        <source>Max. Lautstärke Standby</source>
+        <translation>Max. standby volume</translation>
+    </message>
+    <message>
+        <source>Max. Lautstärke</source>
+        <translation>Max. volume</translation>
+    </message>
+    <message>
+        <source>Video Standby</source>
+        <translation>Video standby</translation>
+    </message>
+    <message>
+        <source>Video Lüfternachlauf</source>
+        <translation>Video fan run-on</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>Mitten</source>
+        <translation>Mids</translation>
+    </message>
+    <message>
+        <source>Höhen</source>
+        <translation>Highs</translation>
+    </message>
+    <message>
+        <source>Lautstärkeanpassung</source>
+        <translation>Volume adjustment</translation>
+    </message>
+    <message>
+        <source>Test Studiomusik</source>
+        <translation>Test studio music</translation>
+    </message>
+    <message>
+        <source>Automatische Anpassung</source>
+        <translation>Automatic adjustment</translation>
+    </message>
+</context>
+<context>
     <name>AudioPlaylistForm.ui</name>
     <message>
         <source>Audio</source>
@@ -196,6 +323,20 @@
     <message>
         <source>Voice</source>
         <translation>Voice</translation>
+    </message>
+</context>
+<context>
+    <name>WebradioComponentForm.ui</name>
+    <message>
+        <source>Vorauswahl</source>
+        <translation>Preselection</translation>
+    </message>
+</context>
+<context>
+    <name>WebradioPreselectionForm.ui</name>
+    <message>
+        <source>Webradio Vorauswahl</source>
+        <translation>Web radio preselection</translation>
     </message>
 </context>
 </TS>

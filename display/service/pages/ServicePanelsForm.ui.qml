@@ -65,6 +65,7 @@ Item {
     AudioMenu {
         id: audioMenu
         objectName: "audioMenu"
+        webradioPreselection: form.webradioPreselection
         anchors.fill: parent
         visible: false
     }
@@ -149,6 +150,7 @@ Item {
     WebradioPreselection {
         id: webradioPreselection
         objectName: "webradioPreselection"
+        audioMenu: form.audioMenu
         anchors.fill: parent
         visible: false
     }

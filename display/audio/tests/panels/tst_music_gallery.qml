@@ -3,7 +3,8 @@ import QtTest 1.15
 
 // Grabs every music panel at its configuration's panel size, idle and
 // during a session with music playing, and the playlist page empty and
-// filled, into the build directory.
+// filled, the audio page with and without web radio and both levels of the
+// station picker, into the build directory.
 Rectangle {
     id: backdrop
 
@@ -36,6 +37,18 @@ Rectangle {
             var playlist = {name: "AudioPlaylist", width: 880, height: 874};
             cases.push({tag: "AudioPlaylist-empty", panel: playlist, session: false});
             cases.push({tag: "AudioPlaylist-filled", panel: playlist, session: false, filled: true});
+            var page = {name: "AudioMenu", width: 880, height: 874};
+            cases.push({tag: "AudioMenu-webradio", panel: page, session: false,
+                        shown: {available: 3, webradioSelectable: true, bcdPulseSelect: 2,
+                                webradioList: ["Radio <Eins>;http://eins.example/stream", "Zwei;http://zwei.example"]}});
+            cases.push({tag: "AudioMenu-plain", panel: page, session: false,
+                        shown: {available: 1, webradioSelectable: false, bcdPulseSelect: 0, webradioList: []}});
+            var picker = {name: "WebradioPreselection", width: 880, height: 874};
+            var directory = {webradioStationJson: JSON.stringify({"Deutschland": [{name: "Eins", url: "http://eins"}],
+                                                                  "Österreich": [{name: "<Drei>", url: "http://drei"}]})};
+            cases.push({tag: "WebradioPreselection-countries", panel: picker, session: false, shown: directory});
+            cases.push({tag: "WebradioPreselection-stations", panel: picker, session: false, shown: directory,
+                        country: 1});
             return cases;
         }
 
@@ -52,12 +65,18 @@ Rectangle {
             audioHandler.put("playlistMusic", files);
             audioHandler.put("playlistRelax", files.slice(1));
             audioHandler.put("usbFileList", files.slice(2));
+            for (var name in data.shown || {})
+                audioHandler.put(name, data.shown[name]);
             backdrop.width = data.panel.width;
             backdrop.height = data.panel.height;
             var component = Qt.createComponent("qrc:/" + data.panel.name + ".qml");
             compare(component.status, Component.Ready, component.errorString());
             var panel = createTemporaryObject(component, backdrop,
                                               {width: data.panel.width, height: data.panel.height});
+            if (data.country !== undefined) {
+                waitForRendering(panel);
+                mouseClick(findChild(panel, "directoryRow-" + data.country));
+            }
             wait(400);
             var path = galleryDir + "/" + data.tag + ".png";
             grabImage(backdrop).save(path);

@@ -1,7 +1,0 @@
-import QtQuick 2.15
-
-// Stands in the audio panel's place: the requests the frame answers.
-Item {
-    signal keyboardRequested(var callback, string text, int mode, bool webradio)
-    signal playlistPanelRequested()
-}
