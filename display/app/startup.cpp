@@ -68,6 +68,9 @@ int runDisplay(int argc, char **argv)
     installPageFont();
 
     QQmlApplicationEngine engine;
+    // No document or picture comes in "+selector" variants, and the engine's
+    // file selector would look for them beside every file it loads.
+    engine.setUrlInterceptor(nullptr);
     EventHandlerManager &manager = EventHandlerManager::instance();
     manager.registerContextProperties(engine);
 
