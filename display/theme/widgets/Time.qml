@@ -34,6 +34,7 @@ TimeComponent {
     }
 
     function blink() {
+        lastBlink = Date.now();
         if (showElapsed && !tanningHandler.tanning) {
             numbersShown = !numbersShown;
             colonShown = true;
@@ -48,7 +49,19 @@ TimeComponent {
     secondPoint.y: timeLut[markerSecond][1]
     secondPoint.rotation: timeLut[markerSecond][2]
 
+    // The half-second steps keep in phase with the marker's second, so that
+    // both change in one frame: a new second restarts the timer and takes
+    // the step due about now, unless the timer has just taken it.
+    property double lastBlink: 0
+
+    onMarkerSecondChanged: {
+        if (Date.now() - lastBlink >= 250)
+            blink();
+        blinker.restart();
+    }
+
     Timer {
+        id: blinker
         interval: 500
         running: true
         repeat: true
