@@ -13,22 +13,6 @@ void spend(SimCabin *cabin, uint16_t supply_id, float amount)
     sim_set_float(cabin->sim, supply_id, left > 0 ? left : 0);
 }
 
-// Values centrald keeps only within bounds: fan levels 0 to 10 (a level
-// below 0 arrives as its unsigned form) and spray times of at least 0.
-struct Bound {
-    uint16_t id;
-    bool (*kept)(const SimValue &value);
-};
-
-bool fan_level_kept(const SimValue &value) { return value.number <= 10; }
-bool spray_time_kept(const SimValue &value) { return ipc_value_to_float(value.number) >= 0; }
-
-const Bound BOUNDS[] = {
-    {SV_FAN_ALL_LEVEL, fan_level_kept},          {SV_FAN_FACE_LEVEL, fan_level_kept},
-    {SV_FAN_BODY_LEVEL, fan_level_kept},         {SV_FAN_FEET_LEVEL, fan_level_kept},
-    {SV_AQUA_AROMA_CYCLE_TIME, spray_time_kept}, {SV_AROMA_DURATION, spray_time_kept},
-};
-
 // One spray cycle of the continuous test, and the next while it runs.
 void aqua_test_step(SimCabin *cabin)
 {
@@ -39,14 +23,6 @@ void aqua_test_step(SimCabin *cabin)
 }
 
 }  // namespace
-
-bool sim_cabin_keeps(uint16_t id, const SimValue &value)
-{
-    for (const Bound &bound : BOUNDS)
-        if (bound.id == id)
-            return bound.kept(value);
-    return true;
-}
 
 void cabin_aircon_switched(SimCabin *cabin)
 {

@@ -108,7 +108,7 @@ int apply_value_command(Sim *sim, const ValueCommand &command, const IpcFrame &r
     SimValue value;
     if (!value_from_request(request, command.type, payload, &value))
         return 0;
-    if (!sim_cabin_keeps(request.id, value)) {
+    if (!sim_keeps_locked(sim, request.id, value)) {
         outcome->changed.push_back(request.id);
         return 1;
     }

@@ -105,9 +105,9 @@ int sim_send(const SimConnectionPtr &connection, const IpcFrame &frame,
              const std::string &payload = std::string());
 void sim_react(Sim *sim, uint16_t trigger);
 
-// cabin_climate.cpp: whether centrald keeps a written value; one it does
-// not keep is reported again as it was.
-bool sim_cabin_keeps(uint16_t id, const SimValue &value);
+// value_bounds.cpp: whether centrald keeps a written value; one it does
+// not keep is reported again as it was. The caller holds sim->mutex.
+bool sim_keeps_locked(const Sim *sim, uint16_t id, const SimValue &value);
 
 // behaviour.cpp: the built-in reactions every stand-in starts with.
 struct SimBehaviourRule {

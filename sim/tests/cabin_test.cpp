@@ -638,10 +638,15 @@ TEST_F(Cabin, ContinuousMistTestSpraysUntilSwitchedOff)
     EXPECT_EQ(read_float(SV_AQUA_COOL_PERCENT_LEFT), left);
 }
 
-// Fan levels beyond 0 to 10 and negative spray times are not kept: the
-// value stays and its change is reported again.
+// Fan levels beyond 0 to 10, red-light and warmth intensities beyond 0 to
+// the cabin's maximum and negative spray times are not kept: the value stays
+// and its change is reported again.
 TEST_F(Cabin, OutOfRangeValuesAreNotKept)
 {
+    sim_set_int(sim, SV_FACE_RED_INTENSITY_MAX, 10);
+    sim_set_int(sim, SV_BODY_RED_INTENSITY_MAX, 8);
+    sim_set_int(sim, SV_FACE_WARMTH_INTENSITY_MAX, 10);
+    sim_set_int(sim, SV_BODY_WARMTH_INTENSITY_MAX, 6);
     const struct {
         uint16_t id;
         uint32_t write;
@@ -651,6 +656,13 @@ TEST_F(Cabin, OutOfRangeValuesAreNotKept)
         {SV_FAN_FACE_LEVEL, 11, false},      {SV_FAN_BODY_LEVEL, 0, true},    {SV_FAN_BODY_LEVEL, 4294967295u, false},
         {SV_FAN_FEET_LEVEL, 11, false},      {SV_FAN_FEET_LEVEL, 4294967295u, false},
         {SV_FAN_FACE_LEVEL_PRESEL, 11, true},
+        {SV_FACE_RED_INTENSITY, 10, true},   {SV_FACE_RED_INTENSITY, 11, false},
+        {SV_FACE_RED_INTENSITY, 0, true},    {SV_FACE_RED_INTENSITY, 4294967295u, false},
+        {SV_BODY_RED_INTENSITY, 8, true},    {SV_BODY_RED_INTENSITY, 9, false},
+        {SV_FACE_WARMTH_INTENSITY, 10, true}, {SV_FACE_WARMTH_INTENSITY, 11, false},
+        {SV_FACE_WARMTH_INTENSITY, 4294967295u, false},
+        {SV_BODY_WARMTH_INTENSITY, 6, true}, {SV_BODY_WARMTH_INTENSITY, 7, false},
+        {SV_BODY_WARMTH_INTENSITY, 4294967295u, false},
     };
     uint32_t id = 0;
     client_get_next_changed(&id, 0);  // tracking on
