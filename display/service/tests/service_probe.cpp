@@ -5,7 +5,10 @@
 //         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N moves=N
 //         meridiem= tz= ntp= eth= wifi= joined= count= pass= mqtt= mqttColor= (texts of the
 //         settings pages, blanks as "_", "-" while not shown) typed=N (characters in the
-//         keyboard's entry, -1 while it is closed)
+//         keyboard's entry, -1 while it is closed) uvPerformance= audioSource= defaultPanel= (the
+//         combos' texts)
+//         defaultPanelEnabled= defaultPanelOpacity= runOn= tubeLevel= headlightSelectable= uvCaption=
+//         uvBox=HEIGHT uvRows=LABEL,... (the UV level box's rows shown, top to bottom)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -102,7 +105,29 @@ const char *const SHOWN[][3] = {
     {"meridiem", "meridiemIndication", "text"}, {"tz", "tzChosen", "text"},   {"ntp", "ntpSwitch", "checked"},   {"eth", "ethernetState", "text"},
     {"wifi", "wifiState", "text"},              {"joined", "joinedName", "text"}, {"count", "countText", "text"},
     {"pass", "passwordField", "text"},          {"mqtt", "statusText", "text"}, {"mqttColor", "statusIndicator", "color"},
+    {"uvPerformance", "uvCombo", "displayText"}, {"audioSource", "audioCombo", "displayText"}, {"defaultPanel", "defaultPanelCombo", "displayText"},
+    {"defaultPanelEnabled", "defaultPanelCombo", "enabled"}, {"defaultPanelOpacity", "defaultPanelCombo", "opacity"},
+    {"runOn", "runOnStepper", "value"},         {"tubeLevel", "tubeStepper", "value"},
+    {"headlightSelectable", "headlightSelectableSwitch", "checked"}, {"uvCaption", "uvLevelMenu", "caption"},
+    {"uvBox", "uvLevelBox", "height"},
 };
+
+QString blanksMarked(QString text) { return text.isEmpty() ? QStringLiteral("_") : text.replace(QLatin1Char(' '), QLatin1Char('_')); }
+
+// The labels of the rows a box shows, top to bottom.
+QString rowLabels(QQuickItem *box)
+{
+    QList<QQuickItem *> labels = box ? itemsOf(box) : QList<QQuickItem *>();
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                                [](QQuickItem *label) { return label->objectName() != QLatin1String("rowLabel") || !shown(label); }),
+                 labels.end());
+    std::sort(labels.begin(), labels.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    QStringList texts;
+    for (QQuickItem *label : labels)
+        texts << blanksMarked(label->property("text").toString());
+    return box ? texts.join(QLatin1Char(',')) : QStringLiteral("-");
+}
 
 QString settingsShown(QObject *root)
 {
@@ -110,9 +135,10 @@ QString settingsShown(QObject *root)
     QString line;
     for (const auto &entry : SHOWN) {
         QQuickItem *item = names.value(QLatin1String(entry[1]));
-        QString value = item ? item->property(entry[2]).toString() : QStringLiteral("-");
-        line += QStringLiteral(" %1=%2").arg(QLatin1String(entry[0]), value.isEmpty() ? QStringLiteral("_") : value.replace(QLatin1Char(' '), QLatin1Char('_')));
+        line += QStringLiteral(" %1=%2").arg(QLatin1String(entry[0]),
+                                             item ? blanksMarked(item->property(entry[2]).toString()) : QStringLiteral("-"));
     }
+    line += QStringLiteral(" uvRows=") + rowLabels(names.value(QStringLiteral("uvLevelBox")));
     // How many characters the keyboard holds (never which).
     QQuickItem *keyboard = names.value(QStringLiteral("screenKeyboard"));
     QObject *input = keyboard ? keyboard->property("input").value<QObject *>() : nullptr;
@@ -182,10 +208,13 @@ const char *const TARGETS[] = {
     "tzContinentCombo", "tzCombo", "dateTimeMenu.scrollArea", "wlanMenu.scrollArea", "mqttMenu.scrollArea",
     "refreshButton.touchArea", "passwordField", "connectButton", "cancelButton", "acceptButton", "declineButton",
     "ethernetButton", "wifiDisconnectButton", "serverField", "portField", "usernameField", "topicField",
+    "preselectionMenu.scrollArea", "uvCombo", "audioCombo", "defaultPanelCombo", "runOnStepper.minusArea",
+    "runOnStepper.plusArea", "uvLevelMenu.scrollArea", "tubeStepper.minusArea", "tubeStepper.plusArea",
+    "headlightSelectableSwitch",
 };
 
 // Named by pattern: calendar cells, network entries; keys by their letter
-// (char.X) and the entries of an open drop-down list by their text (option.X).
+// (char.X) and the entries of an open drop-down list by their text (option.X, blanks as "_").
 const QRegularExpression CALENDAR_CELL(QStringLiteral("^cal\\d\\d$"));
 const QRegularExpression NETWORK_ENTRY(QStringLiteral("^network\\d+$"));
 const QRegularExpression KEY(QStringLiteral("^key\\d+\\.\\d+$"));
@@ -226,8 +255,8 @@ QString positions(QObject *root)
         if (!item->inherits("QQuickItemDelegate") || !shown(item))
             continue;
         const QString text = item->property("contentItem").value<QObject *>()->property("text").toString();
-        if (!text.isEmpty() && !text.contains(QLatin1Char(' ')))
-            add(QStringLiteral("option.") + text, item);
+        if (!text.isEmpty())
+            add(QStringLiteral("option.") + blanksMarked(text), item);
     }
     QQuickItem *numpad = named.value(QStringLiteral("numpad"));
     for (int digit = 0; digit <= 9; ++digit) {

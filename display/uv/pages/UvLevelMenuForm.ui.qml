@@ -67,7 +67,7 @@ ServicePanel {
                     label: qsTr("Headlight")
                     ServiceSwitch {
                         id: headlightSwitch
-                        objectName: "headlightSwitch"
+                        objectName: "headlightSelectableSwitch"
                         checked: form.headlightKnown && sunshineHandler.redHeadlightSelectable
                     }
                 }
