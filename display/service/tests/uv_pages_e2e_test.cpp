@@ -181,7 +181,9 @@ TEST_P(UvLevelPage, RowsFollowTheCabinAndTheLogin)
         for (std::string line; std::getline(lines, line, ';');)
             display.control(line);
         if (step.login) {
+            // The list is built anew for the login and shows "Status" chosen.
             ASSERT_TRUE(display.login(step.login)) << display.probe();
+            ASSERT_TRUE(display.waitFor("selected=0")) << display.probe();
         }
         ASSERT_TRUE(display.tapIn("domainView", "domain9")) << display.probe();
         EXPECT_TRUE(display.waitFor(std::string("panels=uvLevelMenu ") + step.shown)) << display.probe();
