@@ -86,6 +86,13 @@ public:
             sim_control(m_sim, line, &answer);
         return answer;
     }
+    // Control lines joined by ';'.
+    void controls(const std::string &lines)
+    {
+        std::istringstream each(lines);
+        for (std::string line; std::getline(each, line, ';');)
+            control(line);
+    }
     std::string hwclockCalls() const { return readFile(m_dir + "/hwclock.log"); }
     std::string output() const { return readFile(m_dir + "/stdout") + m_child->standardError(); }
 

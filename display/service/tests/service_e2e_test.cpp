@@ -115,9 +115,7 @@ TEST(ServiceMenuDomains, FollowTheCabinAndTheLogin)
     ASSERT_TRUE(display.start()) << display.output();
     for (const EquipmentStep &step : EQUIPMENT) {
         SCOPED_TRACE(std::string(step.change) + " / " + (step.login ? step.login : "-"));
-        std::istringstream lines(step.change);
-        for (std::string line; std::getline(lines, line, ';');)
-            display.control(line);
+        display.controls(step.change);
         if (step.login) {
             ASSERT_TRUE(display.login(step.login)) << display.probe();
         }

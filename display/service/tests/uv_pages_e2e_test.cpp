@@ -177,9 +177,7 @@ TEST_P(UvLevelPage, RowsFollowTheCabinAndTheLogin)
     ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
     for (const UvLevelStep &step : family.steps) {
         SCOPED_TRACE(std::string(step.change) + " / " + (step.login ? step.login : "-"));
-        std::istringstream lines(step.change);
-        for (std::string line; std::getline(lines, line, ';');)
-            display.control(line);
+        display.controls(step.change);
         if (step.login) {
             // The list is built anew for the login and shows "Status" chosen.
             ASSERT_TRUE(display.login(step.login)) << display.probe();
