@@ -115,6 +115,14 @@ const Road ROADS[] = {
          {"headlight on", TAP, "headlightSwitch", {0, -77}, {}, {}, 0, "", {{100, "1"}}, ""},
          {"refused warmth write", CABIN, "", {}, {}, {"fail error id=97 times=1"}, 0, "", {}, ""},
          {"warmth refused", TAP, "warmth", RED_PLUS, {}, {}, 0, "", {{97, "5"}}, ""},
+         // Beyond the range the rings write on; centrald decides (the
+         // stand-in keeps neither level).
+         {"warmth at its maximum", CABIN, "", {}, {},
+          {"set SV_FACE_WARMTH_INTENSITY 10", "set SV_BODY_WARMTH_INTENSITY 10"}, SV_FACE_WARMTH_INTENSITY, "", {}, ""},
+         {"warmth beyond it", TAP, "warmth", RED_PLUS, {}, {}, 0, "", {{97, "11"}, {94, "11"}}, ""},
+         {"red light at 0", CABIN, "", {}, {}, {"set SV_FACE_RED_INTENSITY 0", "set SV_BODY_RED_INTENSITY 0"},
+          SV_FACE_RED_INTENSITY, "", {}, ""},
+         {"red light below it", TAP, "redlight", RED_MINUS, {}, {}, 0, "", {{91, "4294967295"}, {88, "4294967295"}}, ""},
          {"six programmes", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, 0, "", {},
           "buttonAntiAging~buttonBeauty=152 buttonEnergizing~buttonSlimming=152"},
          {"Beauty", TAP, "buttonBeauty", {0, 0}, {}, {}, 0, "", {{84, "2"}}, ""},
