@@ -151,20 +151,15 @@ public:
     }
 
     // Where a target is once it has come to rest (pages slide and lists
-    // scroll at the pace of the frames); waits for it to be shown.
+    // scroll at the pace of the frames); waits for it to be shown. The probe
+    // lists a target only once it has stood still in the program's own time.
     Point where(const std::string &target, int timeoutMs = STEP_TIMEOUT_MS) const
     {
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        std::string last;
-        auto since = Clock::now();
         for (;;) {
             const std::string at = fields(lastLine("at "))[target];
-            if (at != last) {
-                last = at;
-                since = Clock::now();
-            } else if (!at.empty() && Clock::now() - since >= std::chrono::milliseconds(150)) {
+            if (!at.empty())
                 return {std::stoi(at), std::stoi(at.substr(at.find(',') + 1))};
-            }
             if (Clock::now() >= deadline)
                 return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
