@@ -93,6 +93,15 @@ public:
         for (std::string line; std::getline(each, line, ';');)
             control(line);
     }
+    // Waits until the display has every value the stand-in sent so far: a
+    // new software version sent after them shows once they have all come
+    // (one connection, in order).
+    bool caughtUp()
+    {
+        const std::string version = "0.0." + std::to_string(++m_catchUps);
+        control("set SV_SOFTWARE_VERSION " + version);
+        return waitFor("installed=" + version);
+    }
     std::string hwclockCalls() const { return readFile(m_dir + "/hwclock.log"); }
     std::string output() const { return readFile(m_dir + "/stdout") + m_child->standardError(); }
 
@@ -276,6 +285,7 @@ private:
     std::string m_socket;
     Sim *m_sim = nullptr;
     std::unique_ptr<ChildProcess> m_child;
+    int m_catchUps = 0;
 };
 
 inline int lastClient(Sim *sim)

@@ -117,6 +117,8 @@ TEST(ServiceMenuDomains, FollowTheCabinAndTheLogin)
         SCOPED_TRACE(std::string(step.change) + " / " + (step.login ? step.login : "-"));
         display.controls(step.change);
         if (step.login) {
+            // The login rebuilds the list from what the display has then.
+            ASSERT_TRUE(display.caughtUp()) << display.probe();
             ASSERT_TRUE(display.login(step.login)) << display.probe();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
