@@ -136,7 +136,7 @@ void LanguagePageTest::choose(const char *box, int index)
     tap(combo);
     QObject *popup = combo->property("popup").value<QObject *>();
     QTRY_VERIFY(popup->property("opened").toBool());
-    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    auto *list = popup->property("list").value<QQuickItem *>();
     const auto entry = [list, shown]() -> QQuickItem * {
         for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems()) {
             auto *label = delegate->property("contentItem").value<QQuickItem *>();

@@ -159,15 +159,14 @@ void SettingsPages::dateAndTime()
 
     ASSERT_TRUE(display->tapIn("dateTimeMenu.scrollArea", "tzContinentCombo"));
     EXPECT_TRUE(display->grab(shot("datetime_regions")));
-    // The standing cabin's turned drop-down list shows only its first entry.
-    const std::string region = family.portrait ? "Africa" : "Europe";
-    const std::string zone = family.portrait ? "Abidjan" : "Berlin";
-    ASSERT_TRUE(display->tap("option." + region)) << display->lastLine("at ");
+    // Entries well down both lists: the standing cabin's turned list opens
+    // above its box, where there is room for them.
+    ASSERT_TRUE(display->tap("option.Europe")) << display->lastLine("at ");
     ASSERT_TRUE(display->tapIn("dateTimeMenu.scrollArea", "tzCombo")) << display->lastLine("at ");
     EXPECT_TRUE(display->grab(shot("datetime_zones")));
-    tapAndClear("option." + zone);
-    EXPECT_EQ(written(IPC_CMD_SET_STRING, SV_TIMEZONE), region + "/" + zone);
-    EXPECT_TRUE(display->waitFor("tz=" + region + "/" + zone)) << display->probe();
+    tapAndClear("option.Berlin");
+    EXPECT_EQ(written(IPC_CMD_SET_STRING, SV_TIMEZONE), "Europe/Berlin");
+    EXPECT_TRUE(display->waitFor("tz=Europe/Berlin")) << display->probe();
 
     display->control("set SV_NTP 0");
     ASSERT_TRUE(display->waitFor("ntp=false")) << display->probe();

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 
 // The drop-down list of the service pages: white with a yellow outline, the
 // list directly below the box. On the standing cabin's display the list is
@@ -75,22 +76,51 @@ ComboBox {
     }
 
     popup: Popup {
-        readonly property real listRotation:
-            eventHandlerManager.application === eventHandlerManager.APPLICATION_STELO ? 270 : 0
+        id: popup
 
-        y: comboBox.height - 1
-        width: comboBox.width
-        implicitHeight: contentItem.implicitHeight + 2
+        // The standing cabin's pages are turned, but the popup lies in the
+        // window's unturned overlay: there it takes the screen rectangle its
+        // turned list covers, so that it is fitted to the window along the
+        // list. The list opens above the box (to the page's top) when it
+        // does not fit below and there is more room above, as the upright
+        // one does.
+        readonly property bool turned: eventHandlerManager.application === eventHandlerManager.APPLICATION_STELO
+        readonly property real listRotation: turned ? 270 : 0
+        readonly property real listLength: list.contentHeight + 2
+        property real roomBelow: 0
+        property real roomAbove: 0
+        readonly property bool turnedAbove: turned && listLength > roomBelow && roomAbove > roomBelow
+        readonly property alias list: list
+
+        x: turned ? comboBox.width : 0
+        y: turnedAbove ? 1 - implicitWidth : comboBox.height - 1
+        implicitWidth: turned ? Math.min(listLength, turnedAbove ? roomAbove : roomBelow) : comboBox.width
+        implicitHeight: turned ? comboBox.width : listLength
         padding: 1
 
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: comboBox.popup.visible ? comboBox.delegateModel : null
-            currentIndex: comboBox.highlightedIndex
-            transform: Rotation { angle: comboBox.popup.listRotation }
+        // On the screen the page's top edge is on the left.
+        onAboutToShow: {
+            if (turned) {
+                roomAbove = comboBox.mapToItem(null, 0, 0).x;
+                roomBelow = comboBox.Window.width - comboBox.mapToItem(null, 0, comboBox.height).x;
+            }
+        }
 
-            ScrollIndicator.vertical: ScrollIndicator {}
+        contentItem: Item {
+            ListView {
+                id: list
+                // Turned about its top-left corner, which then stands at the
+                // popup's bottom-left corner.
+                y: popup.turned ? parent.height : 0
+                width: popup.turned ? parent.height : parent.width
+                height: popup.turned ? parent.width : parent.height
+                transform: Rotation { angle: popup.listRotation }
+                clip: true
+                model: popup.visible ? comboBox.delegateModel : null
+                currentIndex: comboBox.highlightedIndex
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
         }
 
         background: Rectangle {
@@ -98,7 +128,6 @@ ComboBox {
             border.color: "#fec900"
             border.width: 2
             radius: 3
-            transform: Rotation { angle: comboBox.popup.listRotation }
         }
     }
 }

@@ -12,6 +12,26 @@ Item {
     Component { id: spyComponent; SignalSpy {} }
     Component { id: slider; LumeSlider { width: 240; height: 40 } }
     Component { id: comboBox; LumeComboBox { model: ["Deutsch", "English", "Français"] } }
+    // A page turned as the standing cabin's window turns its pages: by 270
+    // degrees about its top-left corner, which stands at the host's
+    // bottom-left corner; the box holds twenty entries.
+    Component {
+        id: turnedPage
+        Item {
+            property alias box: box
+            y: 600
+            width: 600
+            height: 800
+            rotation: 270
+            transformOrigin: Item.TopLeft
+            LumeComboBox {
+                id: box
+                model: ["Entry 0", "Entry 1", "Entry 2", "Entry 3", "Entry 4", "Entry 5", "Entry 6",
+                        "Entry 7", "Entry 8", "Entry 9", "Entry 10", "Entry 11", "Entry 12", "Entry 13",
+                        "Entry 14", "Entry 15", "Entry 16", "Entry 17", "Entry 18", "Entry 19"]
+            }
+        }
+    }
     Component { id: time; Time {} }
 
     TestCase {
@@ -148,11 +168,61 @@ Item {
             var box = make(comboBox);
             mouseClick(box);
             tryCompare(box.popup, "opened", true);
-            compare(box.popup.contentItem.transform[0].angle, data.angle);
-            compare(box.popup.background.transform[0].angle, data.angle);
-            compare(box.popup.y, box.height - 1);
-            compare(box.popup.width, box.width);
+            compare(box.popup.list.transform[0].angle, data.angle);
+            if (data.angle === 0) {
+                compare(box.popup.y, box.height - 1);
+                compare(box.popup.width, box.width);
+            }
             box.popup.close();
+        }
+
+        // On the turned page the list lies directly below the box (or above
+        // it, where there is more room) and runs to the window's edge or the
+        // page's top; entries well down it are shown and can be picked.
+        function test_comboBoxTurnedList_data() {
+            return [
+                // The box's lower edge 140 px from the window's left edge:
+                // 660 px of room below it.
+                {tag: "below", boxY: 100, firstRowY: 140, length: 658},
+                // 160 px below, 600 px above: the list opens above.
+                {tag: "above", boxY: 600, firstRowY: 2, length: 598},
+            ];
+        }
+
+        function test_comboBoxTurnedList(data) {
+            eventHandlerManager.application = eventHandlerManager.APPLICATION_STELO;
+            var page = make(turnedPage);
+            var box = page.box;
+            box.x = 20;
+            box.y = data.boxY;
+            var activated = spyOn(box, "activated");
+            mouseClick(box);
+            tryCompare(box.popup, "opened", true);
+            var list = box.popup.list;
+            compare(list.count, 20);
+            compare(list.height, data.length);
+            // Entries 0 to 12 inside the list and the window.
+            function shownThroughTwelve() {
+                for (var index = 0; index <= 12; ++index) {
+                    var row = list.itemAtIndex(index);
+                    if (!row || !list.contains(list.mapFromItem(row, row.width / 2, row.height / 2)))
+                        return false;
+                    var inWindow = row.mapToItem(null, row.width / 2, row.height / 2);
+                    if (inWindow.x < 0 || inWindow.x >= 800 || inWindow.y < 0 || inWindow.y >= 600)
+                        return false;
+                }
+                return true;
+            }
+            tryVerify(shownThroughTwelve, 1000);
+            var first = list.itemAtIndex(0).mapToItem(page, 0, 0);
+            fuzzyCompare(first.x, 21, 0.5);
+            fuzzyCompare(first.y, data.firstRowY, 0.5);
+
+            mouseClick(list.itemAtIndex(12));
+            compare(activated.count, 1);
+            compare(activated.signalArguments[0][0], 12);
+            tryCompare(box.popup, "visible", false);
+            compare(box.currentText, "Entry 12");
         }
 
         function test_comboBoxActivates() {
@@ -160,7 +230,7 @@ Item {
             var activated = spyOn(box, "activated");
             mouseClick(box);
             tryCompare(box.popup, "opened", true);
-            var list = box.popup.contentItem;
+            var list = box.popup.list;
             compare(list.count, 3);
             tryVerify(function () { return list.itemAtIndex(2) !== null; }, 1000);
             var row = list.itemAtIndex(2);
