@@ -79,6 +79,7 @@ public:
     }
 
     Sim *sim() { return m_sim; }
+    const std::string &name() const { return m_name; }
     std::string control(const std::string &line)
     {
         std::string answer;
@@ -188,34 +189,51 @@ public:
     }
     // Scrolls `list` until `target` shows, then taps it. The list must have
     // come to rest first: a page still sliding in moves its rows, and a drag
-    // meant for a row not shown yet would scroll the wanted row away.
-    bool tapIn(const std::string &list, const std::string &target)
+    // meant for a row not shown yet would scroll the wanted row away. The
+    // drag starts `aside` pixels left of the list's centre (on the page), off
+    // the controls in the middle of its rows.
+    bool tapIn(const std::string &list, const std::string &target, int aside = 0)
     {
         for (int tries = 0;; ++tries) {
             if (where(list).x < 0)
                 return false;
             if (where(target, 3000).x >= 0)
                 return tap(target);
-            if (tries == 4 || !scroll(list, 200))
+            if (tries == 8 || !scroll(list, 200, aside))
                 return false;
         }
+    }
+    // Waits until `target` is no longer shown.
+    bool gone(const std::string &target, int timeoutMs = STEP_TIMEOUT_MS) const
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (fields(lastLine("at ")).count(target)) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
     bool press(Point at)
     {
         return pointerLanding("mousemove " + position(at) + " mousedown 1");
     }
     void release() { pointer("mouseup 1"); }
-    // Drags the content under `target` up by `pixels`.
-    bool scroll(const std::string &target, int pixels)
+    // Drags the content under `target` up by `pixels`, starting `aside`
+    // pixels left of its centre. The standing cabin's pages are turned by
+    // 270 degrees: their up is the window's left, their left the window's down.
+    bool scroll(const std::string &target, int pixels, int aside = 0)
     {
-        const Point at = where(target);
+        const bool turned = m_name == "stelodisplay";
+        Point at = where(target);
         if (at.x < 0)
             return false;
+        at = turned ? Point{at.x, at.y + aside} : Point{at.x - aside, at.y};
         bool landed = pointerLanding("mousemove " + position(at) + " mousedown 1");
         // Each step taken before the next: steps merged into one would be
         // spent on the drag threshold.
         for (int step = 1; landed && step <= 10; ++step) {
-            const Point to = {at.x, at.y - pixels * step / 10};
+            const Point to = turned ? Point{at.x - pixels * step / 10, at.y} : Point{at.x, at.y - pixels * step / 10};
             landed = pointerLanding("mousemove " + position(to), "moves");
         }
         pointer("sleep 0.2 mouseup 1");
@@ -266,6 +284,16 @@ public:
         const std::string path = SERVICE_SCREENSHOT_DIR "/" + file;
         std::remove(path.c_str());
         return std::system(x("import -window root '" + path + "'").c_str()) == 0 && !readFile(path).empty();
+    }
+
+    // One pixel of a grab as ImageMagick names it: "srgb(R,G,B)".
+    std::string pixel(const std::string &file, int x, int y) const
+    {
+        const std::string out = m_dir + "/pixel";
+        const std::string command = "convert '" SERVICE_SCREENSHOT_DIR "/" + file + "' -format '%[pixel:p{" +
+                                    std::to_string(x) + "," + std::to_string(y) + "}]' info: > '" + out + "'";
+        std::system(command.c_str());
+        return readFile(out);
     }
 
 private:

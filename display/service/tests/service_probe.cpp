@@ -9,10 +9,14 @@
 //         combos' texts)
 //         defaultPanelEnabled= defaultPanelOpacity= runOn= tubeLevel= headlightSelectable= uvCaption=
 //         uvBox=HEIGHT uvRows=LABEL,... (the UV level box's rows shown, top to bottom)
+//         lamps=g|y|-... (the DALI assignment's lamp strip: assigned, under test, neither)
+//         firmware=ADDRESS,... (the LED firmware list) unassigned=N menuShown=0|1 (the menu, also
+//         while it slides)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
 //   login CODE                  (the properties menu's road into the service menu)
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -151,7 +155,8 @@ QString snapshot(QObject *root)
     if (!menu)
         return QString();
     static const QRegularExpression rowName(QStringLiteral("^domain\\d+$"));
-    QList<QQuickItem *> rows = itemsOf(menu);
+    const QList<QQuickItem *> all = itemsOf(menu);
+    QList<QQuickItem *> rows = all;
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [](QQuickItem *row) { return !rowName.match(row->objectName()).hasMatch(); }),
                rows.end());
@@ -178,11 +183,24 @@ QString snapshot(QObject *root)
         if (item && item->isVisible())
             panels << item->objectName();
     }
+    QString lamps, firmware;
+    for (QQuickItem *item : all) {
+        const QString name = item->objectName();
+        if (name == QLatin1String("panelImage") && shown(item)) {
+            const QString colour = item->property("color").value<QColor>().name();
+            lamps += colour == QLatin1String("#00ff00") ? 'g' : colour == QLatin1String("#fec900") ? 'y' : '-';
+        } else if (name == QLatin1String("firmwareAddress") && shown(item)) {
+            firmware += (firmware.isEmpty() ? QString() : QStringLiteral(",")) +
+                        item->property("text").toString().section(QLatin1Char(' '), -1);
+        }
+    }
+    auto *unassigned = menu->findChild<QQuickItem *>(QStringLiteral("unassignedList"));
     auto *keyboard = menu->findChild<QQuickItem *>(QStringLiteral("screenKeyboard"));
     auto *installed = menu->findChild<QQuickItem *>(QStringLiteral("installedRow"));
     auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
     return QStringLiteral("probe properties=%12 service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
-                          "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13 moves=%14")
+                          "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13 moves=%14 lamps=%15 firmware=%16 "
+                          "unassigned=%17 menuShown=%18")
         .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
              selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
              QString::number(keyboard && keyboard->isVisible()),
@@ -192,7 +210,10 @@ QString snapshot(QObject *root)
              QString::number(log ? log->property("currentIndex").toInt() : -1),
              QString::number(log && log->property("atYEnd").toBool()), state(root, "propertiesMenuItem"))
         .arg(pointerEventsTaken().presses)
-        .arg(pointerEventsTaken().moves) + settingsShown(root);
+        .arg(pointerEventsTaken().moves)
+        .arg(lamps, firmware)
+        .arg(unassigned ? unassigned->property("count").toInt() : -1)
+        .arg(int(menu->isVisible())) + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
@@ -211,6 +232,12 @@ const char *const TARGETS[] = {
     "preselectionMenu.scrollArea", "uvCombo", "audioCombo", "defaultPanelCombo", "runOnStepper.minusArea",
     "runOnStepper.plusArea", "uvLevelMenu.scrollArea", "tubeStepper.minusArea", "tubeStepper.plusArea",
     "headlightSelectableSwitch",
+    "dekoLightMenu.scrollArea", "appearanceMenu.scrollArea", "styleCombo", "presetCombo", "hueSlider",
+    "colorConfirm", "whiteSwitch", "logarithmicButton", "whiteBrightnessSlider", "brightnessConfirm",
+    "dynlightSwitch", "showRow.plusArea", "tubeCombo", "channelCombo", "addressField", "dataField", "sendButton",
+    "initButton", "nextButton", "yesButton", "lampPanel1", "lampPanel9", "lampPanel11", "firmwareTubeCombo",
+    "baseActiveSwatch", "colorSlider", "confirm", "cancel", "displayTestOutSwitch", "backlightInRow.plusArea",
+    "tubeFirmwareButton",
 };
 
 // Named by pattern: calendar cells, network entries; keys by their letter
@@ -315,11 +342,11 @@ void installProbe()
         const QString at = positions(window);
         if (now != lastState && !now.isEmpty()) {
             lastState = now;
-            printf("%s\n", qPrintable(now));
+            printf("%s\n", now.toUtf8().constData());
         }
         if (at != lastPositions) {
             lastPositions = at;
-            printf("%s\n", qPrintable(at));
+            printf("%s\n", at.toUtf8().constData());
         }
         fflush(stdout);
     });
