@@ -104,7 +104,8 @@ ServicePanel {
             HueSlider {
                 id: hueSlider
                 objectName: "hueSlider"
-                width: 360
+                // Leaves the row's label room for "Farbe".
+                width: 320
                 enabled: form.dekoAvailable === 1
                 opacity: enabled ? 1 : 0.5
             }

@@ -29,10 +29,11 @@ bool writes(Display &display, uint16_t command, int id, int count)
     return sim_journal_wait(display.sim(), command, id, count, STEP_TIMEOUT_MS);
 }
 
-// Opens a drop-down list and taps the entry with `text`.
+// Opens a drop-down list, taps the entry with `text` (blanks as "_") and
+// waits until the list has closed.
 bool choose(Display &display, const char *combo, const std::string &text)
 {
-    return display.tap(combo) && display.tap("option." + text);
+    return display.tap(combo) && display.tap("option." + text) && display.gone("option." + text);
 }
 
 // Opens a domain's panel: on the standing cabin from its list, after going
@@ -159,7 +160,7 @@ TEST(LightingRoads, InnerDisplay)
     EXPECT_NE(display.control("dali-level 1 5").find("200"), std::string::npos);
     EXPECT_TRUE(display.grab("innerscreen_dali.png"));
 
-    // Ballasts 5, 9 and 12 of tube 1 to the positions 1, 9 and 11.
+    // Ballasts 5, 9 and 12 of tube 1 to the lamps at positions 23, 14 and 12.
     ASSERT_TRUE(display.tap("initButton"));
     ASSERT_TRUE(writes(display, IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_START, 1));
     ASSERT_TRUE(display.waitFor("panels=daliAssignmentMenu")) << display.probe();
