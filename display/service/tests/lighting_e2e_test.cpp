@@ -36,6 +36,15 @@ bool choose(Display &display, const char *combo, const std::string &text)
     return display.tap(combo) && display.tap("option." + text) && display.gone("option." + text);
 }
 
+// A preset of the decorative light: its colour written, then random off.
+void preset(Display &display, const char *entry, const char *colour)
+{
+    ASSERT_TRUE(choose(display, "presetCombo", entry)) << display.lastLine("at ");
+    ASSERT_TRUE(writes(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM, 1));
+    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DEKO_COLOR), std::vector<std::string>{colour});
+    EXPECT_EQ(written(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM), std::vector<std::string>{"0"});
+}
+
 // Opens a domain's panel: on the standing cabin from its list, after going
 // back from the panel shown.
 bool open(Display &display, int domain, const char *panel)
@@ -81,21 +90,39 @@ void appearanceRoad(Display &display)
     EXPECT_TRUE(display.grab(display.name() + "_appearance.png"));
 }
 
+// A configuration's program logged in at level 3 on the decorative light's
+// page; no QML warning on its way.
+class LightingRoads : public testing::Test
+{
+protected:
+    void openDeco(const char *name)
+    {
+        shown = std::make_unique<Display>(name);
+        // The bus answers at once; the roads wait on the answers, not on time.
+        shown->control("timing dali=50");
+        ASSERT_TRUE(shown->start()) << shown->output();
+        ASSERT_TRUE(shown->login(LEVEL3_CODE)) << shown->probe();
+        sim_journal_clear(shown->sim());
+        ASSERT_TRUE(open(*shown, 1, "dekoLightMenu")) << shown->probe();
+    }
+    void TearDown() override
+    {
+        if (shown) {
+            EXPECT_EQ(shown->output().find("qtmsg warning"), std::string::npos) << shown->output();
+        }
+    }
+
+    std::unique_ptr<Display> shown;
+};
+
 // The inner display: the decorative light's preset, hue, white, dimming
 // curve and schedule; a manual DALI command and the assignment of tube 1;
 // the appearance; the dark style saved, shown on the main page.
-TEST(LightingRoads, InnerDisplay)
+TEST_F(LightingRoads, InnerDisplay)
 {
-    Display display("innerscreen");
-    ASSERT_TRUE(display.start()) << display.output();
-    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
-    sim_journal_clear(display.sim());
-
-    ASSERT_TRUE(open(display, 1, "dekoLightMenu")) << display.probe();
-    ASSERT_TRUE(choose(display, "presetCombo", "Violett")) << display.lastLine("at ");
-    ASSERT_TRUE(writes(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DEKO_COLOR), std::vector<std::string>{"8913151"});
-    EXPECT_EQ(written(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM), std::vector<std::string>{"0"});
+    ASSERT_NO_FATAL_FAILURE(openDeco("innerscreen"));
+    Display &display = *shown;
+    ASSERT_NO_FATAL_FAILURE(preset(display, "Violett", "8913151"));
     ASSERT_TRUE(display.tap("hueSlider"));
     ASSERT_TRUE(display.tap("colorConfirm"));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DEKO_COLOR, 2));
@@ -210,18 +237,14 @@ TEST(LightingRoads, InnerDisplay)
         background = display.pixel("innerscreen_main_dark.png", 215, 300);
     } while (background != "srgb(0,0,0)" && Clock::now() < shownBy);
     EXPECT_EQ(background, "srgb(0,0,0)");
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
 }
 
 // The T73 inner display: the white light's brightness and the LED firmware
 // lists of tubes 1 and 2.
-TEST(LightingRoads, T73InnerDisplay)
+TEST_F(LightingRoads, T73InnerDisplay)
 {
-    Display display("t73innerscreen");
-    ASSERT_TRUE(display.start()) << display.output();
-    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
-    sim_journal_clear(display.sim());
-    ASSERT_TRUE(open(display, 1, "dekoLightMenu")) << display.probe();
+    ASSERT_NO_FATAL_FAILURE(openDeco("t73innerscreen"));
+    Display &display = *shown;
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "whiteBrightnessSlider", 300));
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "brightnessConfirm", 300));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DEKO_WHITE_BRIGHTNESS, 1));
@@ -237,33 +260,23 @@ TEST(LightingRoads, T73InnerDisplay)
     ASSERT_TRUE(choose(display, "firmwareTubeCombo", "Röhre_2")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor("firmware=3")) << display.probe();
     EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_FW_CHANNEL), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
 }
 
 // The red-light inner display: its pair of presets.
-TEST(LightingRoads, RedLightInnerDisplay)
+TEST_F(LightingRoads, RedLightInnerDisplay)
 {
-    Display display("t73redinnerscreen");
-    ASSERT_TRUE(display.start()) << display.output();
-    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
-    sim_journal_clear(display.sim());
-    ASSERT_TRUE(open(display, 1, "dekoLightMenu")) << display.probe();
-    ASSERT_TRUE(choose(display, "presetCombo", "Orange")) << display.lastLine("at ");
-    ASSERT_TRUE(writes(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DEKO_COLOR), std::vector<std::string>{"15607040"});
+    ASSERT_NO_FATAL_FAILURE(openDeco("t73redinnerscreen"));
+    Display &display = *shown;
+    ASSERT_NO_FATAL_FAILURE(preset(display, "Orange", "15607040"));
     EXPECT_TRUE(display.grab("t73redinnerscreen_deco.png"));
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
 }
 
 // The standing cabin: the dynamic light and its show number, and the
 // appearance.
-TEST(LightingRoads, StandingCabin)
+TEST_F(LightingRoads, StandingCabin)
 {
-    Display display("stelodisplay");
-    ASSERT_TRUE(display.start()) << display.output();
-    ASSERT_TRUE(display.login(LEVEL3_CODE)) << display.probe();
-    sim_journal_clear(display.sim());
-    ASSERT_TRUE(open(display, 1, "dekoLightMenu")) << display.probe();
+    ASSERT_NO_FATAL_FAILURE(openDeco("stelodisplay"));
+    Display &display = *shown;
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "dynlightSwitch", 200));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_BOOL, SV_DYNLIGHT, 1));
     // The show number takes presses once the display has read the light on.
@@ -275,7 +288,6 @@ TEST(LightingRoads, StandingCabin)
     EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DYNLIGHT_SHOW), std::vector<std::string>{"3"});
     EXPECT_TRUE(display.grab("stelodisplay_deco.png"));
     appearanceRoad(display);
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
 }
 
 }  // namespace
