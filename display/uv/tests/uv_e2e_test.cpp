@@ -12,7 +12,8 @@
 
 namespace {
 
-enum Action { TAP, HOLD, DRAG, CABIN };
+// PICTURE: a grab of the panel as it shows, named after the step.
+enum Action { TAP, HOLD, DRAG, CABIN, PICTURE };
 
 // A written value: stateval and the text the journal shows.
 struct Write {
@@ -103,6 +104,12 @@ const Road ROADS[] = {
          {"Beauty Light", TAP, "lightButtons", {-75, 0}, {}, {}, 0, "", {{58, "8"}}, ""},
          {"Energizing Light", TAP, "lightButtons", {75, 0}, {}, {}, 0, "", {{58, "7"}}, ""},
          {"beauty body up", TAP, "beautyBody", PLUS, {}, {}, 0, "", {{63, "3"}}, ""},
+         {"Select", PICTURE, "", {}, {}, {}, 0, "panels=select", {}, ""},
+         // Without the skin sensor the page falls back to its first panel
+         // and the same button opens Ravelle (the pictures at the end).
+         {"no sensor", CABIN, "", {}, {}, {"set SV_PILL_SENSOR 0"}, SV_PILL_SENSOR, "", {}, ""},
+         {"side bar Ravelle", TAP, "", {100, 298}, {}, {}, 0, "panels=general", {}, ""},
+         {"Ravelle shown", CABIN, "", {}, {}, {}, 0, "panels=ravelle", {}, ""},
      }},
     {"RedInnerLight", "t73redinnerscreen", {210, 797}, false,
      {
@@ -133,6 +140,7 @@ const Road ROADS[] = {
          {"four segments", CABIN, "", {}, {}, {}, 0, "panels=lightEu", {}, "segment1 segment3 segment5 segment6 !segment2@"},
          {"straight below", TAP, "wheelArea", wheelAt(M_PI), {}, {}, 0, "", {{84, "3"}}, "segment3+"},
          {"straight above", TAP, "wheelArea", wheelAt(0), {}, {}, 0, "", {{84, "1"}}, "segment1+"},
+         {"FourSegments", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
          {"six segments", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, SV_PILL_UV_CODE, "", {}, ""},
          {"side bar Light", TAP, "", {100, 199}, {}, {}, 0, "", {}, "segment2 segment4"},
          {"between Energizing and Slimming", TAP, "wheelArea", wheelAt(3.66), {}, {}, 0, "panels=light",
@@ -302,6 +310,11 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
     Cabin cabin(road.name, road.background);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
     sim_journal_clear(cabin.sim());
+    const std::string picture = std::string(UV_SCREENSHOT_DIR "/") + road.title;
+    auto idlePicture = [&](const std::string &name) {
+        return cabin.grabShowing(picture + "_" + name + ".png", road.background,
+                                 standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2));
+    };
     std::vector<Write> expected;
     for (const Step &step : road.steps) {
         SCOPED_TRACE(step.what);
@@ -343,6 +356,9 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
             cabin.release();
             break;
         }
+        case PICTURE:
+            EXPECT_TRUE(idlePicture(step.what));
+            break;
         case CABIN: {
             const int readBefore = step.read ? reads(cabin.sim(), step.read) : 0;
             for (const std::string &line : step.lines) {
@@ -373,9 +389,7 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
         EXPECT_TRUE(sameValue(writes[i], expected[i])) << describe(writes);
     }
     // The panel as the road left it, then in a session's high contrast.
-    const std::string picture = std::string(UV_SCREENSHOT_DIR "/") + road.title;
-    EXPECT_TRUE(cabin.grabShowing(picture + "_idle.png", road.background,
-                                  standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2)));
+    EXPECT_TRUE(idlePicture("idle"));
     std::string answer;
     ASSERT_TRUE(sim_control(cabin.sim(), "session start", &answer)) << answer;
     if (std::string(road.name).find("outer") == std::string::npos) {
