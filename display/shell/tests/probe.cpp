@@ -2,8 +2,10 @@
 // root window shows whenever it changes, one line on stdout, for the tests
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
-//         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N
-//         controls=NAME[+][-][~]@X,Y[=PICTURE];...
+//         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
+//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE];...
+// panels: those of the panel switches on shown pages (an outer display's
+// demonstration holds the inner main page with a switch of its own).
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on, its value active or itself
 // selected, "-" when it is dimmed or takes no touch, "~" while its ring
@@ -27,15 +29,35 @@ QString itemState(QObject *root, const char *name, const char *property = "state
     return item ? item->property(property).toString() : QStringLiteral("-");
 }
 
+bool shown(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible())
+            return false;
+    }
+    return true;
+}
+
+// The panels shown by the panel switches on shown pages.
+QList<QQuickItem *> shownPanels(QObject *root)
+{
+    QList<QQuickItem *> panels;
+    for (QQuickItem *panelSwitch : root->findChildren<QQuickItem *>(QStringLiteral("panelSwitch"))) {
+        if (!shown(panelSwitch))
+            continue;
+        for (QQuickItem *panel : panelSwitch->childItems()) {
+            if (panel->isVisible())
+                panels << panel;
+        }
+    }
+    return panels;
+}
+
 QString visiblePanels(QObject *root)
 {
     QStringList names;
-    if (auto *panelSwitch = root->findChild<QQuickItem *>(QStringLiteral("panelSwitch"))) {
-        for (QQuickItem *panel : panelSwitch->childItems()) {
-            if (panel->isVisible())
-                names << panel->objectName();
-        }
-    }
+    for (QQuickItem *panel : shownPanels(root))
+        names << panel->objectName();
     return names.join(QLatin1Char(','));
 }
 
@@ -122,12 +144,8 @@ void collectControls(QQuickItem *from, qreal opacity, QStringList *controls)
 QString panelControls(QObject *root)
 {
     QStringList controls;
-    if (auto *panelSwitch = root->findChild<QQuickItem *>(QStringLiteral("panelSwitch"))) {
-        for (QQuickItem *panel : panelSwitch->childItems()) {
-            if (panel->isVisible())
-                collectControls(panel, panel->opacity(), &controls);
-        }
-    }
+    for (QQuickItem *panel : shownPanels(root))
+        collectControls(panel, panel->opacity(), &controls);
     return controls.join(QLatin1Char(';'));
 }
 
@@ -137,12 +155,7 @@ QString shownTime(QQuickItem *main)
     if (!main)
         return QStringLiteral("-");
     for (QQuickItem *item : main->findChildren<QQuickItem *>()) {
-        if (!item->isVisible() || item->property("showElapsed").isNull())
-            continue;
-        bool shown = true;
-        for (QQuickItem *up = item; up && shown; up = up->parentItem())
-            shown = up->isVisible();
-        if (!shown)
+        if (item->property("showElapsed").isNull() || !shown(item))
             continue;
         return QStringLiteral("%1%2:%3")
             .arg(item->property("showElapsed").toBool() ? QLatin1Char('E') : QLatin1Char('C'))
@@ -162,12 +175,12 @@ QString snapshot()
     QObject *root = window;
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
-                          "presses=%9 moves=%10 controls=%11")
+                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
-        .arg(panelControls(root));
+        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(root));
 }
 
 void installProbe()

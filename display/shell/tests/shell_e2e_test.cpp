@@ -385,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
 // Roads through the climate panels, each in one run of a configuration's
 // program. Steps, one a line:
 //   bar X,Y PANEL     a side-bar button; the panel is then the one shown
+//   touch X,Y         a touch at a point of the window
+//   state FIELDS      the probe shows these fields
 //   tap NAME          a control of the shown panel, where the probe puts it
 //   write ID VALUE    the next write of that stateval, with origin 1
 //   quiet ID          no further write of it
@@ -406,25 +408,33 @@ const Road ROADS[] = {
       "tap feet.plus", "write 144 1", "set set SV_FAN_FEET_LEVEL 10", "read 144", "tap feet.plus", "write 144 11",
       "tap feet.plus", "write 144 11", "tap feet.plus", "write 144 11", "tap feet.plus", "write 144 11",
       "shows =fuss_white", "tap feet.plus", "write 144 11", "shows =fuss_alt_white", "grab air_feet",
-      "shows =fuss_white"}},
+      "shows =fuss_white", "set session start", "state contrast=1 panels=air", "grab air_session"}},
     {"InnerComfort", "innerscreen", {180, 597},
      {"bar 85,501 comfort", "tap aqua.on", "write 118 2", "shows aqua+@", "tap aqua.on", "tap mist1", "write 118 1",
       "quiet 118", "tap aircon.on", "write 132 1", "shows aircon+@", "grab comfort", "set condensate 0",
-      "shows aircon-@", "tap aircon.off", "quiet 132", "set session start", "grab comfort_session"}},
+      "shows aircon-@", "tap aircon.off", "quiet 132", "set session start", "state contrast=1 panels=comfort",
+      "grab comfort_session"}},
     {"T73Air", "t73innerscreen", {210, 797},
      {"bar 100,498 air", "tap breeze1", "write 136 1", "tap breeze3", "write 136 3", "tap breeze7", "write 136 7",
-      "shows breeze7+@", "tap breeze0", "write 136 0", "grab air", "set session start", "grab air_session"}},
+      "shows breeze7+@", "tap breeze0", "write 136 0", "grab air", "set session start", "state contrast=1 panels=air",
+      "grab air_session"}},
     {"T73Comfort", "t73innerscreen", {210, 797},
      {"bar 100,698 comfort", "tap spray", "write 131 1", "shows spray+@", "grab comfort_spray", "shows spray@",
-      "tap mist3", "write 118 3", "grab comfort"}},
+      "tap mist3", "write 118 3", "grab comfort", "set session start", "state contrast=1 panels=comfort",
+      "grab comfort_session"}},
     {"T73RedAir", "t73redinnerscreen", {210, 797},
      {"bar 100,400 air", "tap breeze1", "write 136 1", "tap breeze3", "write 136 3", "tap breeze7", "write 136 7",
-      "tap breeze0", "write 136 0", "grab air"}},
+      "tap breeze0", "write 136 0", "grab air", "set session start", "state contrast=1 panels=air",
+      "grab air_session"}},
     {"OuterClimate", "outerscreen", {210, 797},
      {"bar 1180,99 aircon", "tap aircon1", "write 132 1", "grab aircon", "bar 1180,299 air", "tap air1",
       "write 136 1", "tap air2", "write 136 2", "tap air3", "write 136 3", "tap air0", "write 136 0", "grab air",
       "bar 1180,499 aroma", "tap aroma1", "write 103 1", "grab aroma", "bar 1180,699 aqua", "tap aqua1",
-      "write 118 1", "grab aqua", "set set SV_AQUA_COOL_PERCENT_LEFT 0", "shows aqua2-@", "tap aqua2", "quiet 118"}},
+      "write 118 1", "grab aqua", "set set SV_AQUA_COOL_PERCENT_LEFT 0", "shows aqua2-@", "tap aqua2", "quiet 118",
+      // The logo's service choice, its demonstration of the inner display
+      // and there "Lüftung".
+      "touch 640,770", "state choice=active", "grab choice", "touch 760,510", "state demo=active panels=general",
+      "bar 213,400 air", "tap body.plus", "write 141 1", "grab demo_air"}},
     {"T73OuterAir", "t73outerscreen", {210, 797},
      {"bar 100,666 air", "tap air1", "write 136 1", "tap air3", "write 136 3", "tap air7", "write 136 7",
       "grab air"}},
@@ -433,7 +443,8 @@ const Road ROADS[] = {
       "grab air"}},
     {"SteloAirAroma", "stelodisplay", {1020, 590},
      {"bar 511,75 airaroma", "tap air.plus", "write 141 1", "tap aroma.on", "write 103 1", "tap aqua.on",
-      "write 118 2", "grab airaroma"}},
+      "write 118 2", "grab airaroma", "set session start", "state contrast=1 panels=airaroma",
+      "grab airaroma_session"}},
 };
 
 class ClimateRoad : public testing::TestWithParam<Road>
@@ -496,6 +507,12 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
             ASSERT_EQ(std::sscanf(rest.c_str(), "%d,%d %31s", &at.x, &at.y, panel), 3);
             ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
             ASSERT_TRUE(cabin.waitFor(std::string("panels=") + panel)) << cabin.lastProbe();
+        } else if (verb == "touch") {
+            Point at;
+            ASSERT_EQ(std::sscanf(rest.c_str(), "%d,%d", &at.x, &at.y), 2);
+            ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
+        } else if (verb == "state") {
+            ASSERT_TRUE(cabin.waitFor(rest)) << cabin.lastProbe();
         } else if (verb == "tap") {
             // Shown, and past its ring's debounce of the tap before, in the
             // program's own time.
