@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QSurfaceFormat>
 #include <QUrl>
 #include <chrono>
@@ -71,10 +72,14 @@ int runDisplay(int argc, char **argv)
     // No document or picture comes in "+selector" variants, and the engine's
     // file selector would look for them beside every file it loads.
     engine.setUrlInterceptor(nullptr);
+    const QUrl root(QString::fromUtf8(configuration.rootDocument));
+    // The engine's loader thread reads the root's documents while the
+    // handlers wait for their first values; the load below finds them read.
+    QQmlComponent readAhead(&engine);
+    readAhead.loadUrl(root, QQmlComponent::Asynchronous);
     EventHandlerManager &manager = EventHandlerManager::instance();
     manager.registerContextProperties(engine);
 
-    const QUrl root(QString::fromUtf8(configuration.rootDocument));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &app,
         [root](QObject *object, const QUrl &url) {
