@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 
 usage() {
   cat <<EOF
-usage: scripts/run.sh [--keep] [configuration]
+usage: scripts/run.sh [--keep] [--audio] [configuration]
        scripts/run.sh --help
 
 Builds centrald-sim and one display configuration into build/run, starts the
@@ -20,15 +20,23 @@ window is written once it is up and its path printed, then the run stops,
 unless --keep keeps the stand-in and the display going until Ctrl+C.
 The stand-in's socket and control paths are printed at the start; while the
 run lasts, centrald-sim ctl CONTROL 'LINE' speaks to it (centrald-sim --help).
+
+With --audio the stand-in also starts the audio helper centrald-audio as
+centrald does, on a private PulseAudio server (its null sink cabin_out) and a
+media tree of generated tones (music, relax, and the USB files of the cabin
+in the user directory); the commands it sends show as "audio N" lines in the
+journal.
 EOF
 }
 
 CONFIG=t73innerscreen
 KEEP=""
+AUDIO=""
 for arg in "$@"; do
   case "$arg" in
     -h|--help) usage; exit 0 ;;
     --keep) KEEP=1 ;;
+    --audio) AUDIO=1 ;;
     -*) usage >&2; exit 2 ;;
     *) CONFIG="$arg" ;;
   esac
@@ -60,22 +68,44 @@ fi
 # Marks a build of this configuration; no file of the tree newer than the
 # mark means nothing to build, and make's own walk through every target's
 # dependencies is skipped.
-STAMP="$BUILD/.built-$CONFIG"
+STAMP="$BUILD/.built-$CONFIG${AUDIO:+-audio}"
+TARGETS=(centrald-sim "$CONFIG")
+[ -n "$AUDIO" ] && TARGETS+=(centrald-audio)
 changed() {
   [ ! -f "$STAMP" ] ||
     [ -n "$(find "$ROOT" \( -path "$ROOT/build" -o -path "$ROOT/.git" \) -prune -o -newer "$STAMP" -print -quit)" ]
 }
 if changed; then
-  echo "building centrald-sim and $CONFIG in $BUILD (minutes on a first run), log in $BUILD/build.log"
+  echo "building ${TARGETS[*]} in $BUILD (minutes on a first run), log in $BUILD/build.log"
   touch "$STAMP.next"
-  cmake --build "$BUILD" -j "$JOBS" --target centrald-sim "$CONFIG" >"$BUILD/build.log" 2>&1 ||
+  cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}" >"$BUILD/build.log" 2>&1 ||
     { tail -n 40 "$BUILD/build.log" >&2; echo "build failed, whole log: $BUILD/build.log" >&2; exit 1; }
   mv "$STAMP.next" "$STAMP"
 else
-  echo "centrald-sim and $CONFIG in $BUILD are up to date"
+  echo "${TARGETS[*]} in $BUILD are up to date"
 fi
 
 SIM="$BUILD/sim/centrald-sim"
+
+# tone DIR NAME TITLE: a short MP3 test tone with its title tag.
+tone() {
+  local title="${3// /\\ }"
+  gst-launch-1.0 -q audiotestsrc num-buffers=400 ! audioconvert ! lamemp3enc ! \
+    taginject "tags=title=\"$title\"" ! id3v2mux ! filesink "location=$1/$2"
+}
+# make_media DIR CABIN: the helper's media tree; the user directory holds
+# the cabin's USB files, which the playlist page adds to the user lists.
+make_media() {
+  local usb name
+  mkdir -p "$1/music" "$1/relax" "$1/user"
+  tone "$1/music" sonne.mp3 "Sonne"
+  tone "$1/music" wind.mp3 "Wind"
+  tone "$1/relax" stille.mp3 "Stille"
+  usb="$(sed -n 's/^set SV_AUDIO_USB_FILE_LIST //p' "$(dirname "$2")/cabin.profile")"
+  for name in ${usb//:/ }; do
+    tone "$1/user" "$name" "${name%.mp3}"
+  done
+}
 PROGRAM="$BUILD/display/configurations/$CONFIG"
 start_session run
 ensure_display 9>&-
@@ -86,8 +116,19 @@ if [ -n "$HEADLESS" ]; then
   # and fades with it.
   export QSG_RENDER_LOOP=basic
 fi
+if [ -n "$AUDIO" ]; then
+  source "$ROOT/scripts/pulse.sh"
+  pulse_start "$RUN/pulse" 9>&-
+  PIDS+=($PULSE_PID)
+  echo "PulseAudio: $PULSE_SERVER (sink cabin_out; e.g. pactl list sink-inputs)"
+  make_media "$RUN/audio" "$CABIN"
+fi
 echo "starting the stand-in with $CABIN"
 start_stand_in "$BUILD" "$RUN/socket" "$CABIN" 9>&-
+if [ -n "$AUDIO" ]; then
+  "$SIM" ctl "$RUN/socket.ctl" "audio-helper $BUILD/audio-helper/centrald-audio $RUN/audio cabin_out" >/dev/null
+  echo "audio helper: $BUILD/audio-helper/centrald-audio, its log in $RUN/socket.log"
+fi
 echo "stand-in: $SIM"
 echo "  socket:  $RUN/socket"
 echo "  control: $RUN/socket.ctl   (e.g. $SIM ctl $RUN/socket.ctl journal)"

@@ -107,16 +107,20 @@ void sim_cabin_destroy(SimCabin *cabin)
         cabin->wake.notify_all();
     }
     cabin->thread.join();
+    cabin_audio_stop(cabin);
     delete cabin;
 }
 
-void sim_cabin_react(Sim *sim, uint16_t id)
+void sim_cabin_react(Sim *sim, uint16_t id, uint32_t origin)
 {
     SimCabin *cabin = sim->cabin;
     std::lock_guard<std::mutex> lock(cabin->mutex);
     for (const CabinReaction &reaction : CABIN_REACTIONS)
         if (reaction.trigger == id)
             reaction.run(cabin);
+    // The helper's own writes report what it does; they command nothing.
+    if (origin == ORIGIN_USER)
+        cabin_audio_react(cabin, id);
 }
 
 bool sim_secret_id(uint16_t id)

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "sim_state.h"
 
 // Delays of the cabin, all configurable ("timing" control line) so that
@@ -54,6 +56,14 @@ struct CabinLogRecord {
     std::string text;
 };
 
+// The audio helper centrald started, and its command connection.
+struct CabinAudio {
+    pid_t pid = -1;
+    int fd = -1;  // -1 until the helper accepts
+    std::string socket_path;
+    SimChildTable *table = nullptr;
+};
+
 struct SimCabin {
     Sim *sim = nullptr;
     std::mutex mutex;  // guards everything below; taken before sim->mutex
@@ -69,13 +79,14 @@ struct SimCabin {
     std::vector<CabinNetwork> networks;
     std::vector<CabinBallast> ballasts;
     int init_tube = 0;  // tube under initialisation, 0 = none
+    CabinAudio audio;
 };
 
 // cabin.cpp: lifecycle, steps and the reactions table.
 SimCabin *sim_cabin_create(Sim *sim);
 void sim_cabin_destroy(SimCabin *cabin);
 // After a client's accepted action, keepalive or write of id.
-void sim_cabin_react(Sim *sim, uint16_t id);
+void sim_cabin_react(Sim *sim, uint16_t id, uint32_t origin);
 // Control lines of the cabin; -1 when the line is none of them.
 int sim_cabin_control(Sim *sim, const std::string &line, std::string *answer);
 // The forms of those lines, one per line, each indented by two blanks.
@@ -143,3 +154,13 @@ void cabin_factory_reset(SimCabin *cabin);
 void cabin_service_code_level1(SimCabin *cabin);
 void cabin_service_code_level2(SimCabin *cabin);
 void cabin_log_to_usb(SimCabin *cabin);
+// cabin_audio.cpp. Starts the audio helper program with the media tree and
+// the sink name it is to play to, and connects to it once it listens.
+int cabin_audio_start(SimCabin *cabin, const std::string &program, const std::string &media,
+                      const std::string &sink, std::string *answer);
+// Journals a command and sends it while the helper is connected; 1 when sent.
+int cabin_audio_send(SimCabin *cabin, uint8_t command);
+// Asks the helper to exit, kills it when it does not; after the cabin's thread.
+void cabin_audio_stop(SimCabin *cabin);
+// A display's request (origin 1) that the audio part answers.
+void cabin_audio_react(SimCabin *cabin, uint16_t id);

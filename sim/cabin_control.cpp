@@ -208,6 +208,21 @@ int run_timing(SimCabin *cabin, const Words &words, std::string *answer)
     return 1;
 }
 
+int run_audio_helper(SimCabin *cabin, const Words &words, std::string *answer)
+{
+    if (words.list.size() != 4)
+        return WRONG_FORM;
+    return cabin_audio_start(cabin, words.list[1], words.list[2], words.list[3], answer);
+}
+
+int run_audio(SimCabin *cabin, const Words &words, std::string *answer)
+{
+    uint64_t command;
+    if (words.list.size() != 2 || !number(words.list[1], 255, &command))
+        return WRONG_FORM;
+    return cabin_audio_send(cabin, (uint8_t)command) ? 1 : fail(answer, "no audio helper connected");
+}
+
 struct CabinCommand {
     const char *name;
     const char *usage;
@@ -223,6 +238,10 @@ const CabinCommand CABIN_COMMANDS[] = {
     {"ballast", "ballast TUBE ADDRESS FIRMWARE [old]", run_ballast},
     {"dali-level", "dali-level TUBE ADDRESS", run_dali_level},
     {"condensate", "condensate 0|1", run_condensate},
+    {"audio-helper", "audio-helper PROGRAM MEDIA SINK  (starts the audio helper with MEDIA as /audio, playing to\n"
+                     "       the sink whose name holds SINK, on PULSE_SERVER's socket)",
+     run_audio_helper},
+    {"audio", "audio CMD  (sends a command byte to the audio helper)", run_audio},
     {"timing", "timing KEY=N ...  (second=MS of one session second, pre=S session seconds of pre-tanning;\n"
                "       sensor test scan join dali update restart: delays in ms)",
      run_timing},

@@ -177,13 +177,25 @@ int run_journal(Sim *sim, Line *line, std::string *answer)
 {
     if (!no_more(line, answer))
         return 0;
-    for (const SimRequest &request : sim_journal(sim)) {
+    std::vector<SimRequest> requests;
+    std::vector<std::pair<size_t, uint8_t>> commands;
+    {
+        std::lock_guard<std::mutex> lock(sim->mutex);
+        requests = sim->journal;
+        commands = sim->audio_journal;
+    }
+    auto next_command = commands.begin();
+    auto add_line = [answer](const std::string &line) { *answer += (answer->empty() ? "" : "\n") + line; };
+    for (size_t i = 0; i <= requests.size(); i++) {
+        for (; next_command != commands.end() && next_command->first == i; ++next_command)
+            add_line("audio " + std::to_string(next_command->second));
+        if (i == requests.size())
+            break;
+        const SimRequest &request = requests[i];
         char head[96];
         snprintf(head, sizeof(head), "client=%d command=0x%02x id=%u origin=%u value=", request.client,
                  request.command, request.id, request.origin);
-        if (!answer->empty())
-            *answer += '\n';
-        *answer += head + request.value;
+        add_line(head + request.value);
     }
     return 1;
 }

@@ -25,16 +25,32 @@ void sim_journal_add_locked(Sim *sim, const SimRequest &request)
     sim->changed.notify_all();
 }
 
+void sim_journal_add_audio_locked(Sim *sim, uint8_t command)
+{
+    sim->audio_journal.emplace_back(sim->journal.size(), command);
+    sim->changed.notify_all();
+}
+
 std::vector<SimRequest> sim_journal(Sim *sim)
 {
     std::lock_guard<std::mutex> lock(sim->mutex);
     return sim->journal;
 }
 
+std::vector<uint8_t> sim_audio_commands(Sim *sim)
+{
+    std::lock_guard<std::mutex> lock(sim->mutex);
+    std::vector<uint8_t> commands;
+    for (const auto &entry : sim->audio_journal)
+        commands.push_back(entry.second);
+    return commands;
+}
+
 void sim_journal_clear(Sim *sim)
 {
     std::lock_guard<std::mutex> lock(sim->mutex);
     sim->journal.clear();
+    sim->audio_journal.clear();
 }
 
 int sim_journal_count(Sim *sim, uint16_t command, int id)

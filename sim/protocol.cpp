@@ -276,7 +276,7 @@ int handle_request(Sim *sim, const SimConnectionPtr &connection, const IpcFrame 
     for (uint16_t id : outcome.changed)
         sim_notify(sim, id);
     if (outcome.react)
-        sim_react(sim, request.id);
+        sim_react(sim, request.id, request.origin);
     return 1;
 }
 

@@ -195,7 +195,7 @@ void sim_notify(Sim *sim, uint16_t id)
         sim_send(connection, notification);
 }
 
-void sim_react(Sim *sim, uint16_t trigger)
+void sim_react(Sim *sim, uint16_t trigger, uint32_t origin)
 {
     std::vector<SimReaction> reactions;
     {
@@ -208,7 +208,7 @@ void sim_react(Sim *sim, uint16_t trigger)
         if (!sim_set_text(sim, reaction.value_id, reaction.value_text))
             fprintf(stderr, "centrald-sim: reaction to %u cannot set %u to \"%s\"\n", trigger, reaction.value_id,
                     reaction.value_text.c_str());
-    sim_cabin_react(sim, trigger);
+    sim_cabin_react(sim, trigger, origin);
 }
 
 void sim_on_action(Sim *sim, uint16_t action_id, uint16_t value_id, const std::string &value_text)

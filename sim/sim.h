@@ -68,6 +68,10 @@ struct SimRequest {
     int client;         // connection number, from 1
 };
 std::vector<SimRequest> sim_journal(Sim *sim);
+// The commands for the audio helper since the journal was cleared, in order
+// (whether a helper was connected or not); the control line "journal" shows
+// each as "audio N" among the requests.
+std::vector<uint8_t> sim_audio_commands(Sim *sim);
 void sim_journal_clear(Sim *sim);
 // Number of journal entries with this command (and id, unless id is -1).
 int sim_journal_count(Sim *sim, uint16_t command, int id = -1);

@@ -59,6 +59,8 @@ struct Sim {
     std::map<std::string, uint8_t> auth_codes;
     std::vector<SimReaction> reactions;
     std::vector<SimRequest> journal;
+    // Audio commands, each with the number of requests journaled before it.
+    std::vector<std::pair<size_t, uint8_t>> audio_journal;
     std::vector<SimFault> faults;
     std::list<SimConnectionPtr> connections;
     int connection_count = 0;
@@ -87,6 +89,7 @@ int sim_set_value(Sim *sim, uint16_t id, const SimValue &value, int notify);
 
 // journal.cpp; the caller holds sim->mutex.
 void sim_journal_add_locked(Sim *sim, const SimRequest &request);
+void sim_journal_add_audio_locked(Sim *sim, uint8_t command);
 
 // control.cpp: the lines of a configuration file; errors go to stderr.
 int sim_apply_config(Sim *sim, const char *path);
@@ -103,7 +106,7 @@ void sim_serve_connection(Sim *sim, const SimConnectionPtr &connection);
 // send the connection is shut down. 1 on success.
 int sim_send(const SimConnectionPtr &connection, const IpcFrame &frame,
              const std::string &payload = std::string());
-void sim_react(Sim *sim, uint16_t trigger);
+void sim_react(Sim *sim, uint16_t trigger, uint32_t origin);
 
 // value_bounds.cpp: whether centrald keeps a written value; one it does
 // not keep is reported again as it was. The caller holds sim->mutex.

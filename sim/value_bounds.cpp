@@ -26,10 +26,25 @@ const uint16_t LEVEL_MAXIMA[][2] = {
     {SV_BODY_WARMTH_INTENSITY, SV_BODY_WARMTH_INTENSITY_MAX},
 };
 
+// The user volume runs from 0 to the current maximum: the session's during
+// one, the standby one otherwise.
+bool volume_kept(const Sim *sim, const SimValue &value)
+{
+    auto number = [sim](uint16_t id) {
+        auto found = sim->values.find(id);
+        return found == sim->values.end() ? 0 : (int32_t)(uint32_t)found->second.number;
+    };
+    const bool session = number(SV_TANNING) || number(SV_PRE_POST_TANNING) || number(SV_POST_TANNING);
+    const int32_t volume = (int32_t)(uint32_t)value.number;
+    return volume >= 0 && volume <= number(session ? SV_MAX_VOLUME : SV_STANDBY_VOLUME_MAX);
+}
+
 }  // namespace
 
 bool sim_keeps_locked(const Sim *sim, uint16_t id, const SimValue &value)
 {
+    if (id == SV_AUDIO_VOLUME)
+        return volume_kept(sim, value);
     for (const Bound &bound : BOUNDS)
         if (bound.id == id)
             return bound.kept(value);

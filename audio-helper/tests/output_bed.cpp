@@ -15,20 +15,6 @@ const int POLL_STEP_MS = 20;
 
 }  // namespace
 
-std::string run_command(const std::string &command)
-{
-    std::string output;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return output;
-    char chunk[512];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof(chunk), pipe)) > 0)
-        output.append(chunk, got);
-    pclose(pipe);
-    return output;
-}
-
 int output_bed_start(OutputBed *bed, bool with_pulse)
 {
     char dir[] = "/tmp/audio_output_XXXXXX";

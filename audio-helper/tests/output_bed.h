@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim.h"
+#include "test_media.h"
 
 const int WAIT_MS = 5000;
 
@@ -28,8 +29,6 @@ struct OutputBed {
 int output_bed_start(OutputBed *bed, bool with_pulse);
 void output_bed_stop(OutputBed *bed);
 
-// Output of a shell command.
-std::string run_command(const std::string &command);
 // The codec writes recorded so far, "CONTROL=V0[,V1]" each (the simple
 // mixer writes a stereo control once per channel and skips unchanged
 // values); the last values per control; and clearing the record.

@@ -13,6 +13,20 @@
 
 extern char **environ;
 
+std::string run_command(const std::string &command)
+{
+    std::string output;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return output;
+    char chunk[512];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof(chunk), pipe)) > 0)
+        output.append(chunk, got);
+    pclose(pipe);
+    return output;
+}
+
 bool media_make_mp3(const std::string &path, const std::string &title, const std::string &artist, int buffers)
 {
     std::string tags;

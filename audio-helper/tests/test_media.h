@@ -23,6 +23,9 @@ struct HttpFileServer {
 bool http_server_start(HttpFileServer *server, const std::string &path);
 void http_server_stop(HttpFileServer *server);
 
+// Output of a shell command.
+std::string run_command(const std::string &command);
+
 // The values written to id with command, in journal order.
 std::vector<std::string> journal_writes(Sim *sim, uint16_t command, uint16_t id);
 // Waits until value has been written to id with command.

@@ -77,6 +77,11 @@ set SV_BACKLIGHT_IN 60
 set SV_BLUETOOTH_TX_POWER 3
 set SV_BLUETOOTH_ADVERTISEMENT_NAME Kabine-1
 
+# Audio files on the USB stick, and the web-radio directory of two
+# countries, announced again on every refresh.
+set SV_AUDIO_USB_FILE_LIST Sonnenaufgang.mp3:Meeresrauschen.mp3
+set SV_WEBRADIO_STATION_JSON {"Deutschland":[{"name":"Radio Eins","url":"http://radio-eins.example/live"},{"name":"Klassik","url":"http://klassik.example/stream"}],"Österreich":[{"name":"Alpenwelle","url":"http://alpenwelle.example/live"}]}
+
 # Logs: level (1 info, 2 warning, 3 error, 4 debug), time, text.
 log system 1 1765782000 centrald gestartet
 log system 2 1765785600 Luftfilter: Wechsel in 30 Tagen fällig

@@ -717,12 +717,130 @@ TEST_F(Cabin, BadCabinLinesAreRefused)
         {"timing nap=5", "bad timing: nap=5"},
         {"condensate 2", "usage: condensate 0|1"},
         {"dali-level 1", "usage: dali-level TUBE ADDRESS"},
+        {"audio", "usage: audio CMD  (sends a command byte to the audio helper)"},
+        {"audio 256", "usage: audio CMD  (sends a command byte to the audio helper)"},
+        {"audio 3", "no audio helper connected"},
     };
     for (const auto &c : cases) {
         std::string answer;
         EXPECT_EQ(sim_control(sim, c.line, &answer), 0) << c.line;
         EXPECT_EQ(answer, c.answer) << c.line;
     }
+}
+
+// ---- audio ------------------------------------------------------------------
+
+// The stand-in reacts after its answer; the caller's next request on the
+// same connection is served after the reaction.
+struct AudioRequestCase {
+    const char *name;
+    int (*request)(uint32_t origin);
+    std::vector<uint8_t> commands;
+};
+
+TEST_F(Cabin, DisplayRequestsBecomeAudioCommands)
+{
+    control("set SV_STANDBY_VOLUME_MAX 10");
+    const AudioRequestCase cases[] = {
+        {"play", [](uint32_t origin) { return client_set_bool(SV_AUDIO_PLAYING, 1, origin); }, {1}},
+        {"pause", [](uint32_t origin) { return client_set_bool(SV_AUDIO_PLAYING, 0, origin); }, {2}},
+        {"source", [](uint32_t origin) { return client_set_int(SV_AUDIO_SOURCE, 18, origin); }, {10}},
+        {"next", [](uint32_t origin) { return client_trigger_action(SV_AUDIO_NEXT_TRACK, origin); }, {3}},
+        {"previous", [](uint32_t origin) { return client_trigger_action(SV_AUDIO_PREV_TRACK, origin); }, {4}},
+        {"volume", [](uint32_t origin) { return client_set_int(SV_AUDIO_VOLUME, 7, origin); }, {8}},
+        {"music added", [](uint32_t origin) { return client_set_string(SV_PLAYLIST_MUSIC_ADD, "a.mp3", origin); },
+         {19}},
+    };
+    for (const AudioRequestCase &c : cases) {
+        sim_journal_clear(sim);
+        ASSERT_EQ(c.request(ORIGIN_USER), 1) << c.name;
+        read_int(SV_LANGUAGE);
+        EXPECT_EQ(sim_audio_commands(sim), c.commands) << c.name;
+        // The helper reports what it does with origin 2; that commands nothing.
+        sim_journal_clear(sim);
+        ASSERT_EQ(c.request(ORIGIN_AUDIO), 1) << c.name;
+        read_int(SV_LANGUAGE);
+        EXPECT_EQ(sim_audio_commands(sim), std::vector<uint8_t>()) << c.name;
+    }
+    EXPECT_EQ(read_int(SV_AUDIO_VOLUME_LEVEL), 7u);
+    sim_journal_clear(sim);
+    ASSERT_EQ(client_set_bool(SV_AUDIO_PLAYING, 0, ORIGIN_USER), 1);
+    read_int(SV_LANGUAGE);
+    EXPECT_NE(control("journal").find("audio 2\n"), std::string::npos);
+}
+
+struct VolumeCase {
+    const char *name;
+    bool session;
+    uint32_t written;
+    uint32_t kept;
+};
+
+// The current maximum is the session's during one and the standby one
+// otherwise; a volume beyond it or below 0 is refused and announced as it was.
+TEST_F(Cabin, VolumeStaysWithinTheCurrentMaximum)
+{
+    control("set SV_STANDBY_VOLUME_MAX 10");
+    control("set SV_MAX_VOLUME 20");
+    const VolumeCase cases[] = {
+        {"standby maximum", false, 10, 10}, {"above standby", false, 11, 10},
+        {"session maximum", true, 20, 20},  {"above session", true, 21, 20},
+        {"below 0", true, UINT32_MAX, 20},  {"0", false, 0, 0},
+    };
+    for (const VolumeCase &c : cases) {
+        control(std::string("set SV_TANNING ") + (c.session ? "1" : "0"));
+        notifications();
+        sim_journal_clear(sim);
+        ASSERT_EQ(client_set_int(SV_AUDIO_VOLUME, c.written, ORIGIN_USER), 1) << c.name;
+        EXPECT_EQ(read_int(SV_AUDIO_VOLUME), c.kept) << c.name;
+        EXPECT_EQ(notifications().count(SV_AUDIO_VOLUME), 1u) << c.name;
+        EXPECT_EQ(sim_audio_commands(sim).size(), c.written == c.kept ? 1u : 0u) << c.name;
+    }
+}
+
+struct PlaylistCase {
+    const char *name;
+    uint16_t command;
+    const char *file;
+    uint16_t list;
+    const char *after;
+};
+
+TEST_F(Cabin, PlaylistEditsAreAnnouncedAndReloaded)
+{
+    const PlaylistCase cases[] = {
+        {"music add", SV_PLAYLIST_MUSIC_ADD, "c.mp3", SV_PLAYLIST_MUSIC, "a.mp3:b.mp3:c.mp3"},
+        {"music add twice", SV_PLAYLIST_MUSIC_ADD, "a.mp3", SV_PLAYLIST_MUSIC, "a.mp3:b.mp3"},
+        {"music delete", SV_PLAYLIST_MUSIC_DELETE, "a.mp3", SV_PLAYLIST_MUSIC, "b.mp3"},
+        {"music up", SV_PLAYLIST_MUSIC_MOVE_UP, "b.mp3", SV_PLAYLIST_MUSIC, "b.mp3:a.mp3"},
+        {"music up first", SV_PLAYLIST_MUSIC_MOVE_UP, "a.mp3", SV_PLAYLIST_MUSIC, "a.mp3:b.mp3"},
+        {"music down", SV_PLAYLIST_MUSIC_MOVE_DOWN, "a.mp3", SV_PLAYLIST_MUSIC, "b.mp3:a.mp3"},
+        {"relax add", SV_PLAYLIST_RELAX_ADD, "c.mp3", SV_PLAYLIST_RELAX, "a.mp3:b.mp3:c.mp3"},
+        {"relax delete", SV_PLAYLIST_RELAX_DELETE, "b.mp3", SV_PLAYLIST_RELAX, "a.mp3"},
+        {"relax up", SV_PLAYLIST_RELAX_MOVE_UP, "b.mp3", SV_PLAYLIST_RELAX, "b.mp3:a.mp3"},
+        {"relax down", SV_PLAYLIST_RELAX_MOVE_DOWN, "b.mp3", SV_PLAYLIST_RELAX, "a.mp3:b.mp3"},
+    };
+    for (const PlaylistCase &c : cases) {
+        control("set SV_PLAYLIST_MUSIC a.mp3:b.mp3");
+        control("set SV_PLAYLIST_RELAX a.mp3:b.mp3");
+        notifications();
+        sim_journal_clear(sim);
+        ASSERT_EQ(client_set_string(c.command, c.file, ORIGIN_USER), 1) << c.name;
+        std::vector<uint8_t> list = read_buffer(c.list);
+        EXPECT_EQ(std::string(list.begin(), list.end()), c.after) << c.name;
+        EXPECT_EQ(notifications().count(c.list), 1u) << c.name;
+        EXPECT_EQ(sim_audio_commands(sim), std::vector<uint8_t>{19}) << c.name;
+    }
+}
+
+TEST_F(Cabin, BluetoothPeerLetGoAndDirectoryAnnouncedAgain)
+{
+    control("set SV_BLUETOOTH_PEER_PATH /org/bluez/hci0/dev_00");
+    notifications();
+    ASSERT_EQ(client_trigger_action(SV_BLUETOOTH_DISCONNECT, ORIGIN_USER), 1);
+    EXPECT_EQ(read_string(SV_BLUETOOTH_PEER_PATH), "");
+    ASSERT_EQ(client_trigger_action(SV_WEBRADIO_STATION_JSON_REFRESH, ORIGIN_USER), 1);
+    EXPECT_EQ(notifications(), (std::set<uint32_t>{SV_BLUETOOTH_PEER_PATH, SV_WEBRADIO_STATION_JSON}));
 }
 
 }  // namespace
