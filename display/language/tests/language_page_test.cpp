@@ -15,6 +15,7 @@
 #include "client.h"
 #include "coretest.h"
 #include "patience.h"
+#include "visual_tree.h"
 #include "eventhandlermanager.h"
 #include "keepgldriver.h"
 #include "languagemenueventhandler.h"
@@ -78,24 +79,9 @@ private:
     QStringList m_warnings;
 };
 
-// Searched by the visual tree, which also holds a repeater's items.
-static QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem *LanguagePageTest::item(const char *name) const
 {
-    auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
-    QQuickItem *found = findItem(window->contentItem(), QLatin1String(name));
-    if (!found)
-        qFatal("no item %s", name);
-    return found;
+    return windowItem(m_engine, name);
 }
 
 // As if set on the other display: stored and notified.

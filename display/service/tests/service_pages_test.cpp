@@ -17,6 +17,7 @@
 #include "configmenueventhandler.h"
 #include "coretest.h"
 #include "patience.h"
+#include "visual_tree.h"
 #include "eventhandlermanager.h"
 #include "keepgldriver.h"
 #include "serviceeventhandler.h"
@@ -93,23 +94,9 @@ private:
     QStringList m_warnings;
 };
 
-static QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem *ServicePagesTest::item(const char *name) const
 {
-    auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
-    QQuickItem *found = findItem(window->contentItem(), QLatin1String(name));
-    if (!found)
-        qFatal("no item %s", name);
-    return found;
+    return windowItem(m_engine, name);
 }
 
 void ServicePagesTest::tap(QQuickItem *target)

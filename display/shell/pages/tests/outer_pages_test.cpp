@@ -11,6 +11,7 @@
 #include "patience.h"
 #include "pagesdisplay.h"
 #include "plainactivityfilter.h"
+#include "visual_tree.h"
 
 class OuterPagesTest : public PagesTest
 {
@@ -62,17 +63,6 @@ void OuterPagesTest::dimmedAreaClosesTheChoice()
     QCOMPARE(pageState("main"), QStringLiteral("active"));
     QCOMPARE(pageState("propertiesMenuItem"), QStringLiteral("inactive"));
     QCOMPARE(pageState("demo"), QStringLiteral("inactive"));
-}
-
-// A repeater's items are found among the visual children only.
-static QQuickItem *visualChild(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = visualChild(child, name))
-            return found;
-    return nullptr;
 }
 
 void OuterPagesTest::choiceFollowsTheLanguage()
