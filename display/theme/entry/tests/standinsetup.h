@@ -23,6 +23,7 @@ class ApplicationStandIn : public QObject
     Q_PROPERTY(uint application MEMBER m_application NOTIFY applicationChanged)
     Q_PROPERTY(uint APPLICATION_INNEN MEMBER APPLICATION_INNEN CONSTANT)
     Q_PROPERTY(uint APPLICATION_STELO MEMBER APPLICATION_STELO CONSTANT)
+    Q_PROPERTY(uint APPLICATION_T73INNEN MEMBER APPLICATION_T73INNEN CONSTANT)
 
 public:
     using QObject::QObject;
@@ -34,6 +35,7 @@ private:
     uint m_application = 4;
     const uint APPLICATION_INNEN = 1;
     const uint APPLICATION_STELO = 3;
+    const uint APPLICATION_T73INNEN = 4;
 };
 
 // The page face from the common resources, and every stand-in document of

@@ -12,30 +12,7 @@
 #include <QtQuickTest>
 #include <QTest>
 
-#include "qmlwarnings.h"
-
-// The configuration members of the handler manager (QML property names
-// cannot start with a capital, so this one is C++).
-class EventHandlerManagerStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(uint application MEMBER m_application NOTIFY applicationChanged)
-    Q_PROPERTY(uint APPLICATION_INNEN MEMBER APPLICATION_INNEN CONSTANT)
-    Q_PROPERTY(uint APPLICATION_STELO MEMBER APPLICATION_STELO CONSTANT)
-    Q_PROPERTY(uint APPLICATION_T73INNEN MEMBER APPLICATION_T73INNEN CONSTANT)
-
-public:
-    using QObject::QObject;
-
-signals:
-    void applicationChanged();
-
-private:
-    uint m_application = 4;
-    const uint APPLICATION_INNEN = 1;
-    const uint APPLICATION_STELO = 3;
-    const uint APPLICATION_T73INNEN = 4;
-};
+#include "standinsetup.h"
 
 class WidgetTestSetup : public QObject
 {
@@ -72,7 +49,7 @@ public slots:
             engine->rootContext()->setContextProperty(QString::fromUtf8(s.name), object);
         }
         engine->rootContext()->setContextProperty(QStringLiteral("eventHandlerManager"),
-                                                  new EventHandlerManagerStandIn(engine));
+                                                  new ApplicationStandIn(engine));
         QDir().mkpath(QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("galleryDir"),
                                                   QStringLiteral(THEME_WIDGETS_GALLERY_DIR));
