@@ -18,6 +18,25 @@ extern char **environ;
 
 namespace {
 
+// environ with the NAME=value entries of extra replacing those of the same name.
+std::vector<std::string> mergedEnvironment(const std::vector<std::string> &extra)
+{
+    std::vector<std::string> merged;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('=') + 1);
+        bool replaced = false;
+        for (const std::string &e : extra)
+            replaced = replaced || e.compare(0, name.size(), name) == 0;
+        if (!replaced)
+            merged.push_back(text);
+    }
+    merged.insert(merged.end(), extra.begin(), extra.end());
+    return merged;
+}
+
+}  // namespace
+
 std::string readFile(const std::string &path)
 {
     std::ifstream in(path);
@@ -39,25 +58,6 @@ std::string commandOutput(const std::string &command)
     pclose(pipe);
     return output;
 }
-
-// environ with the NAME=value entries of extra replacing those of the same name.
-std::vector<std::string> mergedEnvironment(const std::vector<std::string> &extra)
-{
-    std::vector<std::string> merged;
-    for (char **entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('=') + 1);
-        bool replaced = false;
-        for (const std::string &e : extra)
-            replaced = replaced || e.compare(0, name.size(), name) == 0;
-        if (!replaced)
-            merged.push_back(text);
-    }
-    merged.insert(merged.end(), extra.begin(), extra.end());
-    return merged;
-}
-
-}  // namespace
 
 std::string makeTempDir()
 {

@@ -55,3 +55,8 @@ private:
 
 // A fresh private directory under the temporary directory.
 std::string makeTempDir();
+
+// A file's whole text ("" when it cannot be read).
+std::string readFile(const std::string &path);
+// What a shell command prints on its standard output.
+std::string commandOutput(const std::string &command);

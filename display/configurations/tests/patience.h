@@ -4,7 +4,23 @@
 // passing test nothing.
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 constexpr int STEP_TIMEOUT_MS = 30000;
+
+// Looks every 20 ms until `done()` holds; false when it has not by the end.
+template <typename Done>
+bool waitUntil(Done done, int timeoutMs = STEP_TIMEOUT_MS)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
 
 // QtTest's own waits give up after 5 s.
 #ifdef QTRY_VERIFY

@@ -4,9 +4,7 @@
 // machine delivers it.
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "patience.h"
 
@@ -17,11 +15,5 @@ bool landing(Taken taken, Send send)
 {
     const std::string before = taken();
     send();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-    while (taken() == before) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return waitUntil([&]() { return taken() != before; });
 }

@@ -21,6 +21,7 @@
 #include "display_process.h"
 #include "patience.h"
 #include "pointer_landing.h"
+#include "probe_lines.h"
 #include "sim.h"
 
 namespace service_e2e {
@@ -29,27 +30,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int START_TIMEOUT_MS = 60000;
 const char LEVEL3_CODE[] = "2580";
 const char LEVEL1_CODE[] = "1357";
-
-inline std::string readFile(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::map<std::string, std::string> fields(const std::string &line)
-{
-    std::map<std::string, std::string> result;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-        const size_t equals = word.find('=');
-        if (equals != std::string::npos)
-            result[word.substr(0, equals)] = word.substr(equals + 1);
-    }
-    return result;
-}
 
 struct Point {
     int x = -1;
@@ -129,35 +109,13 @@ public:
         return waitFor("service=active") && where("saveMouseArea").x >= 0;
     }
 
-    std::string lastLine(const char *prefix) const
-    {
-        std::istringstream lines(readFile(m_dir + "/stdout"));
-        std::string line, last;
-        while (std::getline(lines, line)) {
-            if (line.rfind(prefix, 0) == 0)
-                last = line;
-        }
-        return last;
-    }
+    std::string lastLine(const char *prefix) const { return lastLineStarting(readFile(m_dir + "/stdout"), prefix); }
     std::string probe() const { return lastLine("probe "); }
-    std::string shown(const char *key) const { return fields(probe())[key]; }
+    std::string shown(const char *key) const { return probeFields(probe())[key]; }
 
     bool waitFor(const std::string &expected, int timeoutMs = STEP_TIMEOUT_MS) const
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            const auto now = fields(probe());
-            bool all = true;
-            for (const auto &[key, value] : fields(expected)) {
-                const auto found = now.find(key);
-                all = all && found != now.end() && found->second == value;
-            }
-            if (all)
-                return true;
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        return waitUntil([&]() { return matches(probeFields(probe()), expected); }, timeoutMs);
     }
 
     // Where a target is once it has come to rest (pages slide and lists
@@ -165,15 +123,10 @@ public:
     // lists a target only once it has stood still in the program's own time.
     Point where(const std::string &target, int timeoutMs = STEP_TIMEOUT_MS) const
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            const std::string at = fields(lastLine("at "))[target];
-            if (!at.empty())
-                return {std::stoi(at), std::stoi(at.substr(at.find(',') + 1))};
-            if (Clock::now() >= deadline)
-                return {};
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        std::string at;
+        if (!waitUntil([&]() { return !(at = probeFields(lastLine("at "))[target]).empty(); }, timeoutMs))
+            return {};
+        return {std::stoi(at), std::stoi(at.substr(at.find(',') + 1))};
     }
 
     bool tap(const std::string &target)
@@ -206,13 +159,7 @@ public:
     // Waits until `target` is no longer shown.
     bool gone(const std::string &target, int timeoutMs = STEP_TIMEOUT_MS) const
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (fields(lastLine("at ")).count(target)) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return waitUntil([&]() { return !probeFields(lastLine("at ")).count(target); }, timeoutMs);
     }
     bool press(Point at)
     {

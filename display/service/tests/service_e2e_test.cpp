@@ -168,9 +168,7 @@ TEST_P(ServiceMenuEnding, ReachesCentrald)
         EXPECT_TRUE(display.output().find("all values commited") != std::string::npos);
         // The system clock goes to the real-time clock (the test build runs a stub that records it).
         if (std::string(CABIN_HWCLOCK).find("hwclock-stub") != std::string::npos) {
-            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-            while (display.hwclockCalls().empty() && Clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            waitUntil([&]() { return !display.hwclockCalls().empty(); });
             EXPECT_EQ(display.hwclockCalls(), "-f /dev/rtc0 -w\n");
         }
     }
@@ -235,10 +233,7 @@ TEST(SoftwareUpdate, FromTheUsbStickToItsEnd)
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_USB_UPDATE_INSTALL), 1);
     // The notice counts up while the display reads it.
     ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_GET_STRING, SV_ERROR_MESSAGE, 3, STEP_TIMEOUT_MS));
-    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-    while (lastClient(display.sim()) <= client && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_GT(lastClient(display.sim()), client);
+    EXPECT_TRUE(waitUntil([&]() { return lastClient(display.sim()) > client; }));
     EXPECT_EQ(stored(display, "SV_SOFTWARE_VERSION"), "3.4.0");
     EXPECT_TRUE(display.waitFor("installed=3.4.0 service=active")) << display.probe();
 }
@@ -254,10 +249,7 @@ TEST(Restart, ConnectionDropsAndComesBack)
     ASSERT_TRUE(display.tap("restartButton.touchArea"));
     ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_SYSTEM_RESTART, 1, STEP_TIMEOUT_MS));
     ASSERT_TRUE(sim_wait_clients(display.sim(), 1, STEP_TIMEOUT_MS));
-    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-    while (lastClient(display.sim()) <= client && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_GT(lastClient(display.sim()), client);
+    EXPECT_TRUE(waitUntil([&]() { return lastClient(display.sim()) > client; }));
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_SYSTEM_RESTART), 1);
     EXPECT_TRUE(display.waitFor("service=active panels=miscServiceMenu")) << display.probe();
 }
@@ -361,11 +353,10 @@ TEST_P(ClimateService, HoldStepAndSchedule)
     display.release();
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START), 1);
     float after = before;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-    while (after >= before && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    waitUntil([&]() {
         sim_get_float(display.sim(), SV_AQUA_COOL_PERCENT_LEFT, &after);
-    }
+        return after < before;
+    });
     EXPECT_LT(after, before);
     EXPECT_TRUE(display.grab(std::string(GetParam()) + "_aqua.png"));
 

@@ -21,6 +21,7 @@
 #include "display_process.h"
 #include "patience.h"
 #include "pointer_landing.h"
+#include "probe_lines.h"
 #include "sim.h"
 
 using Clock = std::chrono::steady_clock;
@@ -30,51 +31,6 @@ struct Point {
     int x;
     int y;
 };
-
-inline std::string readFile(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::string commandOutput(const std::string &command)
-{
-    std::string output;
-    if (FILE *pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
-inline std::map<std::string, std::string> probeFields(const std::string &line)
-{
-    std::map<std::string, std::string> fields;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-        const size_t equals = word.find('=');
-        if (equals != std::string::npos)
-            fields[word.substr(0, equals)] = word.substr(equals + 1);
-    }
-    return fields;
-}
-
-// Every "key=value" of `expected` matches the probe's fields.
-inline bool matches(const std::map<std::string, std::string> &fields, const std::string &expected)
-{
-    for (const auto &[key, value] : probeFields(expected)) {
-        const auto found = fields.find(key);
-        if (found == fields.end() || found->second != value)
-            return false;
-    }
-    return true;
-}
 
 // Qt warnings of the child other than the refusals the tests provoke.
 inline std::vector<std::string> unexpectedWarnings(const std::string &standardError)
@@ -185,37 +141,16 @@ public:
         return shown;
     }
 
-    std::string lastProbe() const
-    {
-        std::istringstream lines(readFile(m_dir + "/stdout"));
-        std::string line, last;
-        while (std::getline(lines, line)) {
-            if (line.rfind("probe ", 0) == 0)
-                last = line;
-        }
-        return last;
-    }
+    std::string lastProbe() const { return lastLineStarting(readFile(m_dir + "/stdout"), "probe "); }
 
     bool waitFor(const std::string &expected, int timeoutMs = STEP_TIMEOUT_MS) const
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!matches(probeFields(lastProbe()), expected)) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return waitUntil([&]() { return matches(probeFields(lastProbe()), expected); }, timeoutMs);
     }
 
     bool waitForOutput(const std::string &text, int timeoutMs = STEP_TIMEOUT_MS) const
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (m_child->standardError().find(text) == std::string::npos) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return waitUntil([&]() { return m_child->standardError().find(text) != std::string::npos; }, timeoutMs);
     }
 
     // Both wait until the program has taken the press.

@@ -135,12 +135,10 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     ASSERT_TRUE(cabin.waitFor("contrast=1")) << cabin.lastProbe();
     if (inner.showsTime) {
         // Elapsed time a few seconds into the session.
-        const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-        std::string time;
-        while ((time = probeFields(cabin.lastProbe())["time"]).rfind('E', 0) != 0 || time < "E00:03") {
-            ASSERT_LT(Clock::now(), deadline) << cabin.lastProbe();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        ASSERT_TRUE(waitUntil([&]() {
+            const std::string time = probeFields(cabin.lastProbe())["time"];
+            return time.rfind('E', 0) == 0 && time >= "E00:03";
+        })) << cabin.lastProbe();
     }
     const std::string session = screenshot(inner.name, "session");
     EXPECT_TRUE(cabin.grabShowing(session, inner.background, standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2_HC)))
@@ -517,20 +515,15 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
             // Shown, and past its ring's debounce of the tap before, in the
             // program's own time.
             Point at{-1, -1};
-            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-            while ((at = controlAt(cabin.lastProbe(), rest)).x < 0 && Clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ASSERT_GE(at.x, 0) << cabin.lastProbe();
+            ASSERT_TRUE(waitUntil([&]() { return (at = controlAt(cabin.lastProbe(), rest)).x >= 0; }))
+                << cabin.lastProbe();
             ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
         } else if (verb == "write") {
             int id = 0;
             char value[64] = {};
             ASSERT_EQ(std::sscanf(rest.c_str(), "%d %63s", &id, value), 2);
-            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
             std::vector<SimRequest> writes;
-            while ((writes = writesOf(cabin.sim(), uint16_t(id))).size() <= seen[id] && Clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ASSERT_GT(writes.size(), seen[id]);
+            ASSERT_TRUE(waitUntil([&]() { return (writes = writesOf(cabin.sim(), uint16_t(id))).size() > seen[id]; }));
             EXPECT_EQ(writes[seen[id]].value, value);
             EXPECT_EQ(writes[seen[id]].origin, uint32_t(ORIGIN_USER));
             ++seen[id];
@@ -552,18 +545,13 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
                 }
                 return false;
             };
-            const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-            while (!readSince() && Clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ASSERT_TRUE(readSince());
+            ASSERT_TRUE(waitUntil(readSince));
             // The value reaches the page on the GUI thread after the read.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         } else if (verb == "shows") {
-            const auto deadline = Clock::now() + std::chrono::milliseconds(15000);
-            while (probeFields(cabin.lastProbe())["controls"].find(rest) == std::string::npos &&
-                   Clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            EXPECT_NE(probeFields(cabin.lastProbe())["controls"].find(rest), std::string::npos) << cabin.lastProbe();
+            EXPECT_TRUE(waitUntil(
+                [&]() { return probeFields(cabin.lastProbe())["controls"].find(rest) != std::string::npos; }, 15000))
+                << rest << "\n" << cabin.lastProbe();
         } else if (verb == "grab") {
             // Frames follow the values a little later.
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
