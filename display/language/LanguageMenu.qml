@@ -5,21 +5,16 @@ import QtQuick 2.15
 LanguageMenuForm {
     id: page
 
-    // Each write can fail on its own; the others still go out. A box shows
-    // what the handlers hold: after a refused write it follows them again
-    // instead of keeping the choice.
-    function writeLanguages(box, shown, index, writers) {
-        var failed = false;
+    // Each write can fail on its own; the others still go out. The boxes
+    // show what the handlers hold, a refused choice included.
+    function writeLanguages(index, writers) {
         writers.forEach(function (writer) {
             try {
                 writer(index);
             } catch (error) {
-                failed = true;
                 console.warn(error.message);
             }
         });
-        if (failed)
-            box.currentIndex = Qt.binding(shown);
     }
 
     function writeDisplay(index) { languageHandler.language = index; }
@@ -27,14 +22,10 @@ LanguageMenuForm {
     function writeVideo(index) { videoMenuHandler.videoLang = index; }
 
     optionsArea.onClicked: moreOptions = !moreOptions
-    allLanguageComboBox.onActivated: writeLanguages(allLanguageComboBox, function () { return page.allLanguageIndex; },
-                                                    index, [writeDisplay, writeVoice, writeVideo])
-    languageComboBox.onActivated: writeLanguages(languageComboBox, function () { return languageHandler.language; },
-                                                 index, [writeDisplay])
-    voiceLangComboBox.onActivated: writeLanguages(voiceLangComboBox, function () { return audioHandler.voiceLang; },
-                                                  index, [writeVoice])
-    videoLangComboBox.onActivated: writeLanguages(videoLangComboBox, function () { return videoMenuHandler.videoLang; },
-                                                  index, [writeVideo])
+    allLanguageComboBox.onActivated: writeLanguages(index, [writeDisplay, writeVoice, writeVideo])
+    languageComboBox.onActivated: writeLanguages(index, [writeDisplay])
+    voiceLangComboBox.onActivated: writeLanguages(index, [writeVoice])
+    videoLangComboBox.onActivated: writeLanguages(index, [writeVideo])
 
     Connections {
         target: languageHandler

@@ -86,7 +86,7 @@ Item {
                     y: 15
                     width: 260
                     model: languageHandler.langIds
-                    currentIndex: form.allLanguageIndex
+                    shownIndex: form.allLanguageIndex
                 }
 
                 Rectangle {
@@ -158,7 +158,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 260
                             model: languageHandler.langIds
-                            currentIndex: languageHandler.language
+                            shownIndex: languageHandler.language
                         }
                     }
 
@@ -188,7 +188,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 260
                             model: audioHandler.voiceLanguages
-                            currentIndex: audioHandler.voiceLang
+                            shownIndex: audioHandler.voiceLang
                         }
                     }
 
@@ -218,7 +218,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 260
                             model: languageHandler.langIds
-                            currentIndex: videoMenuHandler.videoLang
+                            shownIndex: videoMenuHandler.videoLang
                         }
                     }
                 }

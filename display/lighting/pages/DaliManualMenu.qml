@@ -26,16 +26,10 @@ DaliManualMenuForm {
         }, value === 0 ? "" : String(value), 1);
     }
 
-    tubeCombo.currentIndex: shownTube()
-    tubeCombo.onActivated: {
-        daliHandler.daliManualShowChannel = index + 1;
-        tubeCombo.currentIndex = Qt.binding(shownTube);
-    }
-    channelCombo.currentIndex: shownChannel()
-    channelCombo.onActivated: {
-        daliHandler.daliManualChannel = index + 1;
-        channelCombo.currentIndex = Qt.binding(shownChannel);
-    }
+    tubeCombo.shownIndex: shownTube()
+    tubeCombo.onActivated: daliHandler.daliManualShowChannel = index + 1
+    channelCombo.shownIndex: shownChannel()
+    channelCombo.onActivated: daliHandler.daliManualChannel = index + 1
     addressField.onClicked: askNumber("daliManualAddress")
     dataField.onClicked: askNumber("daliManualData")
     sendButton.onClicked: daliHandler.sendToDali()

@@ -5,11 +5,32 @@ import QtQuick.Window 2.15
 // The drop-down list of the service pages: white with a yellow outline, the
 // list directly below the box. On the standing cabin's display the list is
 // turned by 270 degrees, as that screen is.
+// A box that shows a stored value is given its entry as `shownIndex` and
+// writes in `onActivated` (from `index`). Qt's ComboBox leaves a bound
+// index stale: a new model (the catalogue changes with the language) puts
+// it on the first entry, and a choice stays shown though centrald refused
+// it. So the box goes back to the stored entry after both; a value outside
+// the model shows no entry. Without `shownIndex` the box is a picker that
+// keeps the user's choice.
 ComboBox {
     id: comboBox
 
+    property var shownIndex
+
+    function showStored() {
+        if (shownIndex === undefined)
+            return;
+        currentIndex = Qt.binding(function () {
+            return comboBox.shownIndex >= 0 && comboBox.shownIndex < comboBox.count ? comboBox.shownIndex : -1;
+        });
+    }
+
     implicitWidth: 180
     implicitHeight: 40
+
+    Component.onCompleted: showStored()
+    onModelChanged: showStored()
+    onActivated: showStored()
 
     delegate: ItemDelegate {
         width: comboBox.width

@@ -38,7 +38,7 @@ ServicePanel {
                 id: uvCombo
                 objectName: "uvCombo"
                 model: [qsTr("Sensitiv"), qsTr("Medium"), qsTr("Intensiv")]
-                currentIndex: form.uvIndex
+                shownIndex: form.uvIndex
             }
         }
         ServiceRow {
@@ -49,7 +49,7 @@ ServicePanel {
                 enabled: audioHandler.available !== 0
                 opacity: enabled ? 1 : 0.5
                 model: [qsTr("Off"), qsTr("Studio"), qsTr("MP3"), qsTr("Bluetooth")]
-                currentIndex: form.audioIndex
+                shownIndex: form.audioIndex
             }
         }
         ServiceRow {
@@ -87,7 +87,7 @@ ServicePanel {
                 enabled: aquaHandler.available !== 0 && aquaHandler.selectable
                 opacity: enabled ? 1 : 0.5
                 model: [qsTr("Aus"), qsTr("Level 1"), qsTr("Level 2"), qsTr("Level 3")]
-                currentIndex: form.aquaIndex
+                shownIndex: form.aquaIndex
             }
         }
         StepperRow {
@@ -118,7 +118,7 @@ ServicePanel {
                 enabled: tanningHandler.t73multi
                 opacity: enabled ? 1 : 0.5
                 model: [qsTr("Sunshine"), qsTr("Select / Ravelle")]
-                currentIndex: form.defaultPanelIndex
+                shownIndex: form.defaultPanelIndex
             }
         }
     }
