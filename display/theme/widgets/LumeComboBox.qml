@@ -28,7 +28,7 @@ ComboBox {
     implicitWidth: 180
     implicitHeight: 40
 
-    Component.onCompleted: showStored()
+    onShownIndexChanged: showStored()
     onModelChanged: showStored()
     onActivated: showStored()
 
