@@ -18,15 +18,6 @@ AudioMenuForm {
     signal keyboardRequested(var callback, string text, int mode, bool webradio)
     signal playlistPanelRequested()
 
-    // A combo's own choice would outlive a refused write.
-    function choose(combo, index, write, shown) {
-        try {
-            write(index);
-        } finally {
-            combo.currentIndex = Qt.binding(shown);
-        }
-    }
-
     function rebuildStations() {
         stationRows.forEach(function (row) { row.destroy(); });
         stationRows = [];
@@ -121,12 +112,9 @@ AudioMenuForm {
     standbySwitch.onClicked: audioHandler.standbyMusic = !audioHandler.standbyMusic
     autoAdjustSwitch.onClicked: audioHandler.autoAdjVol = !audioHandler.autoAdjVol
 
-    studioModeCombo.onActivated: choose(studioModeCombo, index, function (i) { audioHandler.bcdPulseSelect = i; },
-                                        function () { return audioHandler.bcdPulseSelect; })
-    channelCombo.onActivated: choose(channelCombo, index, function (i) { audioHandler.channelCount = [2, 4, 8][i]; },
-                                     function () { return page.channelIndex; })
-    voiceLanguageCombo.onActivated: choose(voiceLanguageCombo, index, function (i) { audioHandler.voiceLang = i; },
-                                           function () { return audioHandler.voiceLang; })
+    studioModeCombo.onActivated: audioHandler.bcdPulseSelect = index
+    channelCombo.onActivated: audioHandler.channelCount = [2, 4, 8][index]
+    voiceLanguageCombo.onActivated: audioHandler.voiceLang = index
     standbySourceCombo.onActivated: {
         audioHandler.convertStandbySource(index);
         standbySourceCombo.currentIndex = index;

@@ -120,7 +120,7 @@ ServicePanel {
                         opacity: enabled ? 1 : 0.5
                         model: form.webradioAvailable ? [qsTr("Pulse"), qsTr("BCD"), qsTr("Webradio")]
                                                       : [qsTr("Pulse"), qsTr("BCD")]
-                        currentIndex: audioHandler.bcdPulseSelect
+                        shownIndex: audioHandler.bcdPulseSelect
                     }
                 }
                 Column {
@@ -148,7 +148,7 @@ ServicePanel {
                         enabled: audioHandler.studioSelectable
                         opacity: enabled ? 1 : 0.5
                         model: ["2", "4", "8"]
-                        currentIndex: form.channelIndex
+                        shownIndex: form.channelIndex
                     }
                 }
             }
@@ -178,7 +178,7 @@ ServicePanel {
                 id: voiceLanguageCombo
                 objectName: "voiceLanguageCombo"
                 model: audioHandler.voiceLanguages
-                currentIndex: audioHandler.voiceLang
+                shownIndex: audioHandler.voiceLang
             }
             ServiceSwitch {
                 id: voiceSwitch

@@ -60,12 +60,8 @@ DekoLightMenuForm {
                ? DekoLightMenu.Style.DarkMode : DekoLightMenu.Style.Lumevra;
     }
 
-    styleCombo.currentIndex: shownStyle()
-    // A choice moves the box at once; it shows what centrald reports again.
-    styleCombo.onActivated: {
-        DisplayStyles.write(colorHandler, index);
-        styleCombo.currentIndex = Qt.binding(shownStyle);
-    }
+    styleCombo.shownIndex: shownStyle()
+    styleCombo.onActivated: DisplayStyles.write(colorHandler, index)
     randomSwitch.onClicked: dekoLightHandler.random = !dekoLightHandler.random
     glimoraSwitch.onClicked: dekoLightHandler.glimora = !dekoLightHandler.glimora
     logarithmicButton.onClicked: daliHandler.setLogarithmic()
