@@ -4,16 +4,24 @@ import QtQuick 2.15
 Item {
     id: form
 
-    readonly property var panels: [music, air, voice, aircon, aroma, aqua]
+    readonly property var panels: [sunshine, music, air, voice, aircon, aroma, aqua]
     // Panels that play a clip of their own while shown.
-    readonly property var videoPanels: [music, air, voice, aircon, aroma, aqua]
+    readonly property var videoPanels: [sunshine, music, air, voice, aircon, aroma, aqua]
 
     property alias air: air
     property alias aircon: aircon
     property alias aroma: aroma
     property alias aqua: aqua
     property alias music: music
+    property alias sunshine: sunshine
     property alias voice: voice
+
+    AussenSunshine {
+        id: sunshine
+        objectName: "sunshine"
+        anchors.fill: parent
+        visible: false
+    }
 
     AussenAudio {
         id: music

@@ -50,11 +50,14 @@ T73OuterscreenMainForm {
 
     logo.onServiceMenuRequested: serviceMenuRequested()
 
+    // The UV and light panels cover the tile, which would show through them.
     Component.onCompleted: {
-        if (!multi || defaultPanel === preselectionHandler.DEFAULT_PANEL_SUNSHINE)
+        var uvFirst = !multi || defaultPanel === preselectionHandler.DEFAULT_PANEL_SUNSHINE;
+        if (uvFirst)
             MainPages.showPanel(panelSwitch, "sunshine");
         else if (selectFirst)
             MainPages.showPanel(panelSwitch, lightProgrammePanel());
+        centerVideo.visible = !(uvFirst || selectFirst);
         sideBarLeft.state = selectFirst ? "selected2" : "selected1";
     }
 }

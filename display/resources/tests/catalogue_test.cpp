@@ -54,6 +54,8 @@ void CatalogueTest::germanWords_data()
         {"PreselectionMenuForm.ui", "Off", "Aus"},
         {"T73SunshineForm.ui", "Intensity", "Intensität"},
         {"T73RedInnenLightForm.ui", "Redlight", "Rotlicht"},
+        {"WheelInfoBoxForm.ui", "Back", "Zurück"},
+        {"SensorModalForm.ui", "Back", "Zurück"},
     };
     for (const auto &row : rows)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.context), QString::fromUtf8(row.source))))

@@ -3,14 +3,14 @@
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
-//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE];...
+//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS];...
 // panels: those of the panel switches on shown pages (an outer display's
 // demonstration holds the inner main page with a switch of its own).
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on, its value active or itself
 // selected, "-" when it is dimmed or takes no touch, "~" while its ring
 // ignores taps after the last one, and the picture a level
-// ring shows; then the halves of its ring or switch as NAME.plus, .minus,
+// ring shows or the digits a count-down shows; then the halves of its ring or switch as NAME.plus, .minus,
 // .on and .off.
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -107,8 +107,11 @@ QString control(QQuickItem *item, qreal opacity)
         text += QLatin1Char('~');
     text += QLatin1Char('@') + centreOf(item);
     const QString picture = item->property("imageUrl").toString();
+    const QString digits = item->property("digits").toString();
     if (!picture.isEmpty())
         text += QLatin1Char('=') + picture.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    else if (!digits.isEmpty())
+        text += QLatin1Char('=') + digits;
     return text;
 }
 

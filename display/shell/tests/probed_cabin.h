@@ -98,6 +98,8 @@ public:
 
     Sim *sim() { return m_sim; }
     ChildProcess &child() { return *m_child; }
+    // NAME=VALUE for the program, before start().
+    void addEnvironment(const std::string &entry) { m_environment.push_back(entry); }
 
     // Starts the configuration's program (with the probe: the one that
     // prints probe lines) and waits until it shows its main page.
@@ -107,14 +109,11 @@ public:
             return false;
         const std::string program = probe ? std::string(SHELL_PROBES_DIR "/shell_probe_") + m_name
                                           : std::string(SHELL_CONFIGURATIONS_DIR "/") + m_name;
-        const auto launch = [&]() {
-            m_child = std::make_unique<ChildProcess>(
-                program,
-                std::vector<std::string>{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
-                                         "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
-                                         "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"},
-                m_dir);
-        };
+        std::vector<std::string> environment{"DISPLAY=" + m_x.display(), "VYR_SOCKPATH=" + m_socket,
+                                             "XDG_RUNTIME_DIR=" + m_dir, "QT_QPA_PLATFORM=xcb",
+                                             "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"};
+        environment.insert(environment.end(), m_environment.begin(), m_environment.end());
+        const auto launch = [&]() { m_child = std::make_unique<ChildProcess>(program, environment, m_dir); };
         launch();
         if (m_child->pid() <= 0 || (probe && !waitFor("main=active", START_TIMEOUT_MS)))
             return false;
@@ -196,6 +195,7 @@ private:
     std::string m_socket;
     Sim *m_sim = nullptr;
     std::unique_ptr<ChildProcess> m_child;
+    std::vector<std::string> m_environment;
     std::string m_window;
 };
 

@@ -303,19 +303,18 @@ struct Outer {
     std::vector<Choice> table;  // panelActive unused: outer pages report nothing
 };
 
-// The outer panels still to come show nothing when chosen.
 const Outer OUTERS[] = {
     {"outerscreen", "left=selected1 right=",
      {
          {"right", 1, {1180, 299}, "air", 0, "inactive1", "selected2"},
          {"left", 1, {100, 400}, "music", 0, "selected2", "inactive2"},
          {"left", 2, {100, 667}, "voice", 0, "selected3", "inactive2"},
-         {"left", 0, {100, 132}, "", 0, "selected1", "inactive2"},
+         {"left", 0, {100, 132}, "sunshine", 0, "selected1", "inactive2"},
      }},
     {"t73outerscreen", "left=selected1 right=",
      {
          {"right", 0, {1180, 132}, "music", 0, "inactive1", "selected1"},
-         {"left", 1, {100, 399}, "", 0, "selected2", "inactive1"},
+         {"left", 1, {100, 399}, "select", 0, "selected2", "inactive1"},
          {"left", 2, {100, 666}, "air", 0, "selected3", "inactive1"},
          {"right", 2, {1180, 667}, "aqua", 0, "inactive3", "selected3"},
      }},

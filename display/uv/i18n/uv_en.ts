@@ -503,4 +503,225 @@
         <translation>Sensor RGB display</translation>
     </message>
 </context>
+<context>
+    <name>AussenSunshineForm.ui</name>
+    <message>
+        <source>Sensitiv</source>
+        <translation>Sensitive</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensive</translation>
+    </message>
+</context>
+<context>
+    <name>IntensityInfoForm.ui</name>
+    <message>
+        <source>Direkte Bräune</source>
+        <translation>Direct tan</translation>
+    </message>
+    <message>
+        <source>Pigment Aufbau</source>
+        <translation>Pigment build-up</translation>
+    </message>
+    <message>
+        <source>Hautpflege</source>
+        <translation>Skin care</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModalForm.ui</name>
+    <message>
+        <source>UV-SENSITIVITY SENSOR</source>
+        <translation>UV-SENSITIVITY SENSOR</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SensorStatusModalForm.ui</name>
+    <message>
+        <source>Lucimet Messung erfolgreich</source>
+        <translation>Lucimet measurement successful</translation>
+    </message>
+    <message>
+        <source>Lucimet Messung fehlgeschlagen</source>
+        <translation>Lucimet measurement failed</translation>
+    </message>
+    <message>
+        <source>Die Lucimet Messung war erfolgreich. Sie haben nun 5 Minuten Zeit, um Ihre Besonnung zu starten. Nach Ablauf der Zeit werden die Lucimet Messdaten verworfen.</source>
+        <translation>The Lucimet measurement was successful. You now have 5 minutes to start your session. After that the Lucimet measurement is discarded.</translation>
+    </message>
+    <message>
+        <source>Die Lucimet Messung konnte nicht durchgeführt werden. Bitte versuchen Sie es erneut</source>
+        <translation>The Lucimet measurement could not be carried out. Please try again</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
+    <name>T73AussenRavelleForm.ui</name>
+    <message>
+        <source>Stimulates intracellular energy production to build up Collagen, Elastin and Hyaluron. This natural anti aging light reduces wrinkles and improves skin feeling &amp; texture.</source>
+        <translation>Stimulates intracellular energy production to build up Collagen, Elastin and Hyaluron. This natural anti aging light reduces wrinkles and improves skin feeling &amp; texture.</translation>
+    </message>
+    <message>
+        <source>Stimulates cell metabolism and blood circulation. Ensures better performance &amp; faster regeneration and reduces acute &amp; chronic pains of muscles and joints.</source>
+        <translation>Stimulates cell metabolism and blood circulation. Ensures better performance &amp; faster regeneration and reduces acute &amp; chronic pains of muscles and joints.</translation>
+    </message>
+    <message>
+        <source>UV-free:
+Red &amp; Infrared</source>
+        <translation>UV-free:
+Red &amp; Infrared</translation>
+    </message>
+</context>
+<context>
+    <name>T73AussenSelectForm.ui</name>
+    <message>
+        <source>Variables Lichtspektrum für einen perfekten Teint – ganz ohne Sonnenbrandrisiko. Der Hautsensor misst die individuelle UV-Empfindlichkeit und passt die spektrale Zusammensetzung entsprechend an.</source>
+        <translation>Variable light spectrum for a perfect complexion – without any risk of sunburn. The skin sensor measures the individual UV sensitivity and adapts the spectral composition to it.</translation>
+    </message>
+    <message>
+        <source>Pflegeorientiertes Lichtspektrum mit intensivem Rotlichtanteil für ein sichtbar verbessertes Hautbild. Ideal für ein sanftes Bräunungserlebnis mit Beauty-Effekt.</source>
+        <translation>Care-oriented light spectrum with a strong share of red light for a visibly improved complexion. Ideal for a gentle tan with a beauty effect.</translation>
+    </message>
+    <message>
+        <source>Stimuliert die zelluläre Energieproduktion zur Bildung von Kollagen, Elastin und Hyaluron. Dieses natürliche Anti-Aging-Licht reduziert Falten und verbessert Hautgefühl und -struktur.</source>
+        <translation>Stimulates intracellular energy production to build up Collagen, Elastin and Hyaluron. This natural anti aging light reduces wrinkles and improves skin feeling &amp; texture.</translation>
+    </message>
+    <message>
+        <source>Stimuliert den Zellstoffwechsel und die Durchblutung. Sorgt für eine bessere Leistungsfähigkeit und schnellere Regeneration und reduziert akute sowie chronische Schmerzen in Muskeln und Gelenken.</source>
+        <translation>Stimulates cell metabolism and blood circulation. Ensures better performance &amp; faster regeneration and reduces acute &amp; chronic pains of muscles and joints.</translation>
+    </message>
+    <message>
+        <source>Variables Lichtspektrum zur gezielten Bildung neuer Pigmente. Ideal zur Vorbereitung der Haut auf Sonnenurlaube.</source>
+        <translation>Variable light spectrum for building up new pigment. Ideal to prepare the skin for a holiday in the sun.</translation>
+    </message>
+    <message>
+        <source>Speziell abgestimmtes Lichtspektrum zur Bildung von Vitamin D3, auch bekannt als das ‚Sonnenvitamin‘.</source>
+        <translation>Specially tuned light spectrum for building up vitamin D3, also known as the ‘sunshine vitamin’.</translation>
+    </message>
+    <message>
+        <source>Lucimet
+Memory</source>
+        <translation>Lucimet
+Memory</translation>
+    </message>
+    <message>
+        <source>Lucimet
+Messung verwerfen</source>
+        <translation>Lucimet
+discard measurement</translation>
+    </message>
+</context>
+<context>
+    <name>T73AussenSlideshowModel</name>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_hamptons.png</source>
+        <translation>qrc:/icons/t73aussen/mt_hamptons.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_hamptons.png</source>
+        <translation>qrc:/icons/t73aussen/ot_hamptons.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_capri.png</source>
+        <translation>qrc:/icons/t73aussen/mt_capri.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_capri.png</source>
+        <translation>qrc:/icons/t73aussen/ot_capri.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_bahamas.png</source>
+        <translation>qrc:/icons/t73aussen/mt_bahamas.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_bahamas.png</source>
+        <translation>qrc:/icons/t73aussen/ot_bahamas.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_monaco.png</source>
+        <translation>qrc:/icons/t73aussen/mt_monaco.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_monaco.png</source>
+        <translation>qrc:/icons/t73aussen/ot_monaco.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_ibiza.png</source>
+        <translation>qrc:/icons/t73aussen/mt_ibiza.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_ibiza.png</source>
+        <translation>qrc:/icons/t73aussen/ot_ibiza.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_hawaii.png</source>
+        <translation>qrc:/icons/t73aussen/mt_hawaii.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_hawaii.png</source>
+        <translation>qrc:/icons/t73aussen/ot_hawaii.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_sylt.png</source>
+        <translation>qrc:/icons/t73aussen/mt_sylt.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_sylt.png</source>
+        <translation>qrc:/icons/t73aussen/ot_sylt.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_santorini.png</source>
+        <translation>qrc:/icons/t73aussen/mt_santorini.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_santorini.png</source>
+        <translation>qrc:/icons/t73aussen/ot_santorini.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/mt_en_maldives.png</source>
+        <translation>qrc:/icons/t73aussen/mt_en_maldives.png</translation>
+    </message>
+    <message>
+        <source>qrc:/icons/t73aussen/ot_malediven.png</source>
+        <translation>qrc:/icons/t73aussen/ot_malediven.png</translation>
+    </message>
+</context>
+<context>
+    <name>T73AussenSunshineForm.ui</name>
+    <message>
+        <source>Sensitiv</source>
+        <translation>Sensitive</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensive</translation>
+    </message>
+</context>
+<context>
+    <name>WheelInfoBoxForm.ui</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+</context>
 </TS>

@@ -8,20 +8,11 @@ SolarAngleControlForm {
 
     signal userValueChanged(real value)
 
-    readonly property var points: SolarArc.innerPoints(touchArea.width, touchArea.height)
+    readonly property var arc: SolarArc.innerArc(touchArea.width, touchArea.height)
 
-    arcPath: SolarArc.arcPath(points)
-    handleCentre: {
-        var centre = SolarArc.handleCentre(value, touchArea.width, points);
-        return Qt.point(centre.x, centre.y);
-    }
+    arcPath: SolarArc.arcPath(arc)
+    handleCentre: SolarArc.handleCentre(value, touchArea.width, arc)
 
-    function report(mouse) {
-        var value = SolarArc.valueAt(mouse.x, mouse.y, touchArea.width, touchArea.height);
-        if (value >= 0)
-            control.userValueChanged(value);
-    }
-
-    touchArea.onPositionChanged: report(mouse)
-    touchArea.onClicked: report(mouse)
+    touchArea.onPositionChanged: SolarArc.report(control, mouse, touchArea.width, touchArea.height, arc)
+    touchArea.onClicked: SolarArc.report(control, mouse, touchArea.width, touchArea.height, arc)
 }

@@ -1,18 +1,11 @@
 .pragma library
+.import "WheelAngle.js" as WheelAngle
 
-// The programme wheels of the red-light outer display: where a click lies
-// round the wheel's centre, and which programme its angle selects.
+// The programme wheels of the red-light outer display: which programme the
+// angle of a click round the wheel's centre selects.
 
-// The angle in radians, clockwise from straight up, of (x, y) round the
-// centre of a w by h area.
 function clickAngle(x, y, w, h) {
-    var dx = x - w / 2;
-    var dy = y - h / 2;
-    var length = Math.sqrt(dx * dx + dy * dy);
-    if (length === 0)
-        return 0;
-    var angle = Math.acos(Math.max(-1, Math.min(1, -dy / length)));
-    return x < w / 2 ? 2 * Math.PI - angle : angle;
+    return WheelAngle.polar(x, y, w, h).angle;
 }
 
 // The programme of the first segment whose range holds the angle; the

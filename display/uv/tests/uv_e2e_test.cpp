@@ -1,9 +1,9 @@
-// The UV and red-light panels end to end: each inner family's program (and
-// the red-light outer display) against the stand-in, touched only through
-// the X server's pointer, one run per road. Each step is a tap, a hold, a
-// drag or a change of the cabin; what the panel sends is the run's list of
-// user writes in the journal, compared at the end with the table, so that a
-// step expected to send nothing is also caught when it sends late.
+// The UV and red-light panels end to end: each family's program against the
+// stand-in, touched only through the X server's pointer, one run per road.
+// Each step is a tap, a hold, a drag, a swipe, a change of the cabin or a
+// picture of the window; what the panel sends is the run's list of user
+// writes and actions in the journal, compared at the end with the table, so
+// that a step expected to send nothing is also caught when it sends late.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +13,7 @@
 namespace {
 
 // PICTURE: a grab of the panel as it shows, named after the step.
-enum Action { TAP, HOLD, DRAG, CABIN, PICTURE };
+enum Action { TAP, HOLD, DRAG, SWIPE, CABIN, PICTURE };
 
 // A written value: stateval and the text the journal shows.
 struct Write {
@@ -25,7 +25,7 @@ struct Step {
     const char *what;
     Action action;
     const char *target;  // a control of the probe's list, or "" for `at` in the window
-    Point at;            // from the control's centre (DRAG: the points the pointer passes)
+    Point at;            // from the control's centre (DRAG, SWIPE: the points the pointer passes)
     std::vector<Point> path;
     std::vector<std::string> lines;  // CABIN: control lines
     uint16_t read;                   // CABIN: a stateval the display reads again after them, or 0
@@ -40,7 +40,13 @@ struct Road {
     Point background;
     bool portrait;  // the page turned by 270 degrees in the window
     std::vector<Step> steps;
+    std::vector<std::string> environment = {};  // NAME=VALUE for the program
 };
+
+// The skin sensor's clip through the tile pipeline in software: a test
+// picture passing an element named after the clip's place.
+const char SENSOR_CLIP_PIPELINE[] =
+    "AUSSEN_GST_PIPELINE=videotestsrc pattern=ball is-live=true ! queue name=\"%1%2\" ! videoconvert ! qtvideosink";
 
 // Offsets in a level column (caption, then the ring of 250) and in the
 // red-light columns (ring of 224), from the column's centre.
@@ -56,12 +62,22 @@ Point sunAt(double fraction, int dy)
     return {SOLAR_X0 + int(std::lround(fraction * SOLAR_W)), SOLAR_Y0 + dy};
 }
 
-// A click on a wheel of radius 250 round its centre, at an angle clockwise
-// from straight up.
-Point wheelAt(double angle)
+// A click round a wheel's centre, at an angle clockwise from straight up.
+Point wheelAt(double angle, int radius = 250)
 {
-    return {int(std::lround(250 * std::sin(angle))), int(std::lround(-250 * std::cos(angle)))};
+    return {int(std::lround(radius * std::sin(angle))), int(std::lround(-radius * std::cos(angle)))};
 }
+
+// The outer solar-angle control of 840 by 300: its touch area starts 50 in
+// and 35 down and is 740 by 215; only its middle 640, between the end
+// ticks, counts.
+Point outerSunAt(double fraction)
+{
+    return {int(std::lround(640 * fraction)) - 320, -15};
+}
+
+// The T73 outer page's left bar with three buttons of 264.
+constexpr Point T73_OUTER_SELECT = {100, 399};
 
 const Road ROADS[] = {
     {"PlainInnerSunshine", "innerscreen", {180, 597}, false,
@@ -147,12 +163,76 @@ const Road ROADS[] = {
           {{84, "1"}}, ""},
          {"Beauty", TAP, "wheelArea", wheelAt(1.0), {}, {}, 0, "", {{84, "2"}}, "segment2+ segment1@"},
      }},
+    {"PlainOuterSunshine", "outerscreen", {210, 797}, false,
+     {
+         {"programmes at the start", CABIN, "", {}, {}, {}, 0, "panels=sunshine", {}, "sensitive. medium+ intensive."},
+         {"Intensiv", TAP, "intensive", {0, 0}, {}, {}, 0, "", {{58, "3"}}, "intensive+"},
+         {"no body tubes", CABIN, "", {}, {}, {"set SV_DALI_TUBES_AVAILABLE 0"}, 0, "", {},
+          "sensitive- medium- intensive-"},
+         {"dimmed Sensitiv", TAP, "sensitive", {0, 0}, {}, {}, 0, "", {}, ""},
+     }},
+    // The overlay's centre: over the upper part (from 10 above the panel to
+    // the solar control's bottom at 310) or over the carousel (310 to 646).
+    {"T73OuterPanels", "t73outerscreen", {210, 797}, false,
+     {
+         {"programmes at the start", CABIN, "", {}, {}, {}, 0, "panels=sunshine", {},
+          "solarAngle slideshow=mt_capri medium+ !intensityInfo@"},
+         {"Intensiv while Capri shows", TAP, "intensive", {0, 0}, {}, {}, 0, "", {{58, "3"}},
+          "intensive+ slideshow=mt_bahamas intensityInfo^150 intensityInfo."},
+         {"OverlayTop", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"overlay gone after its time", CABIN, "", {}, {}, {}, 0, "", {}, "!intensityInfo@"},
+         {"swipe to the left", SWIPE, "slideshow", {100, 0}, {{-100, 0}}, {}, 0, "", {{58, "1"}},
+          "sensitive+ slideshow=mt_monaco !intensityInfo@"},
+         {"short swipe", SWIPE, "slideshow", {0, 0}, {{75, 0}}, {}, 0, "", {}, "slideshow=mt_monaco"},
+         {"swipe to the right", SWIPE, "slideshow", {-100, 0}, {{100, 0}}, {}, 0, "", {{58, "3"}},
+          "intensive+ slideshow=mt_bahamas !intensityInfo@"},
+         {"sun dragged to a quarter, the end tick, then beside it", DRAG, "solarAngle", outerSunAt(0.5),
+          {outerSunAt(0.25), outerSunAt(0.999), outerSunAt(-0.03)}, {}, 0, "", {{61, "0.25"}, {61, "1"}},
+          "intensityInfo^478 intensityInfo."},
+         {"OverlayOverTheCarousel", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"side bar Select", TAP, "", T73_OUTER_SELECT, {}, {}, 0, "", {}, "segment6. segment9. segment8. wheelArea"},
+         {"right at 200", TAP, "wheelArea", wheelAt(M_PI / 2, 200), {}, {}, 0, "panels=select", {{58, "9"}}, "segment9+"},
+         {"below at 100", TAP, "wheelArea", wheelAt(M_PI, 100), {}, {}, 0, "", {{58, "7"}}, "segment7+"},
+         {"between two segments", TAP, "wheelArea", wheelAt(1.02, 200), {}, {}, 0, "", {}, ""},
+         {"the centre", TAP, "wheelArea", {0, 0}, {}, {}, 0, "", {}, ""},
+         {"ring right", TAP, "wheelArea", wheelAt(M_PI / 2, 340), {}, {}, 0, "", {}, "infoSelect infoBack segment7+"},
+         {"wheel under the box", TAP, "wheelArea", wheelAt(M_PI, 100), {}, {}, 0, "", {}, ""},
+         {"SelectInformation", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"Select", TAP, "infoSelect", {0, 0}, {}, {}, 0, "", {{58, "9"}}, "segment9+ !infoSelect@"},
+         {"ring upper right", TAP, "wheelArea", wheelAt(0.5, 340), {}, {}, 0, "", {}, "infoBack"},
+         {"Back", TAP, "infoBack", {0, 0}, {}, {}, 0, "", {}, "!infoBack@"},
+         {"valid measurement", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 125"}, 0,
+          "", {}, "sensorMemory=02:05 resetButton"},
+         {"SensorMemory", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"measurement discarded", TAP, "resetButton", {0, 0}, {}, {}, 0, "", {{479, ""}}, "!sensorMemory@ !resetButton@"},
+         {"measuring", CABIN, "", {}, {}, {"set SV_SENSOR_REQUEST 1"}, 0, "", {}, "sensorBack"},
+         {"wheel under the dialog", TAP, "wheelArea", wheelAt(M_PI / 2, 200), {}, {}, 0, "", {}, ""},
+         {"SensorMeasuring", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"dialog Back", TAP, "sensorBack", {0, 0}, {}, {}, 0, "", {{467, "0"}}, "!sensorBack@"},
+         {"successful result", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 300"}, 0,
+          "", {}, "discardButton resultTime=05:00 statusIcon=sensor_success"},
+         {"SensorResult", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"Verwerfen", TAP, "discardButton", {0, 0}, {}, {}, 0, "", {{479, ""}, {467, "0"}}, "!discardButton@"},
+         {"failed result", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 2", "set SV_SENSOR_MEASURE_REMAINING 300"}, 0, "",
+          {}, "statusIcon=sensor_failure !discardButton@ !resultTime@"},
+         {"SensorFailure", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"no sensor", CABIN, "", {}, {}, {"set SV_SENSOR_MEASURE_REMAINING 0", "set SV_PILL_SENSOR 0"}, SV_PILL_SENSOR,
+          "", {}, ""},
+         {"side bar Ravelle", TAP, "", T73_OUTER_SELECT, {}, {}, 0, "", {}, "energizing beauty wheelArea"},
+         {"above at 100", TAP, "wheelArea", wheelAt(0, 100), {}, {}, 0, "panels=ravelle", {{58, "8"}}, "beauty+"},
+         {"below at 100 on the halves", TAP, "wheelArea", wheelAt(M_PI, 100), {}, {}, 0, "", {{58, "7"}}, "energizing+"},
+         {"ring of the halves", TAP, "wheelArea", wheelAt(M_PI / 2, 340), {}, {}, 0, "", {}, "infoSelect"},
+         {"RavelleInformation", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"Select on the halves", TAP, "infoSelect", {0, 0}, {}, {}, 0, "", {{58, "8"}}, "beauty+ !infoSelect@"},
+     },
+     {SENSOR_CLIP_PIPELINE}},
 };
 
 // One control of the probe's list: centre and marks.
 struct Shown {
     Point at = {-1, -1};
     std::string marks;
+    std::string shows;  // the picture or the digits after "="
 };
 
 Shown shownControl(const std::string &controls, const std::string &name)
@@ -177,6 +257,9 @@ Shown shownControl(const std::string &controls, const std::string &name)
         shown.at.x = std::stoi(rest.substr(0, comma));
         shown.at.y = std::stoi(rest.substr(comma + 1));
         shown.marks = marks;
+        const size_t equals = rest.find('=');
+        if (equals != std::string::npos)
+            shown.shows = rest.substr(equals + 1);
         return shown;
     }
     return {};
@@ -184,17 +267,29 @@ Shown shownControl(const std::string &controls, const std::string &name)
 
 // Tokens: NAME or NAME@ (shown), !NAME@ (not shown), NAME+ or NAME- (shown
 // with that mark), NAME. (shown without marks), A~B=N (B's centre N to the
-// right of A's).
+// right of A's), NAME=TEXT (shown with that picture or those digits),
+// NAME^N (its centre N down the window).
 bool controlsMatch(const std::string &controls, const std::string &tokens)
 {
     std::istringstream words(tokens);
     for (std::string word; words >> word;) {
         const size_t tilde = word.find('~');
+        const size_t equals = word.find('=');
+        const size_t caret = word.find('^');
         if (tilde != std::string::npos) {
-            const size_t equals = word.find('=');
             const Shown a = shownControl(controls, word.substr(0, tilde));
             const Shown b = shownControl(controls, word.substr(tilde + 1, equals - tilde - 1));
             if (a.at.x < 0 || b.at.x < 0 || std::abs(b.at.x - a.at.x - std::stoi(word.substr(equals + 1))) > 1)
+                return false;
+            continue;
+        }
+        if (equals != std::string::npos || caret != std::string::npos) {
+            const size_t split = equals != std::string::npos ? equals : caret;
+            const Shown shown = shownControl(controls, word.substr(0, split));
+            const std::string wanted = word.substr(split + 1);
+            if (shown.at.x < 0)
+                return false;
+            if (equals != std::string::npos ? shown.shows != wanted : std::abs(shown.at.y - std::stoi(wanted)) > 1)
                 return false;
             continue;
         }
@@ -236,7 +331,7 @@ bool waitForControls(const Cabin &cabin, const std::string &tokens)
 bool userWrite(const SimRequest &request)
 {
     const bool set = request.command == IPC_CMD_SET_INT || request.command == IPC_CMD_SET_BOOL ||
-                     request.command == IPC_CMD_SET_FLOAT;
+                     request.command == IPC_CMD_SET_FLOAT || request.command == IPC_CMD_TRIGGER_ACTION;
     return set && request.origin == ORIGIN_USER && request.id != SV_MAIN_PANEL_ACTIVE;
 }
 
@@ -308,6 +403,8 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
 {
     const Road &road = GetParam();
     Cabin cabin(road.name, road.background);
+    for (const std::string &entry : road.environment)
+        cabin.addEnvironment(entry);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
     sim_journal_clear(cabin.sim());
     const std::string picture = std::string(UV_SCREENSHOT_DIR "/") + road.title;
@@ -356,6 +453,12 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
             cabin.release();
             break;
         }
+        case SWIPE:
+            ASSERT_TRUE(cabin.press(at)) << cabin.lastProbe();
+            for (const Point &point : step.path)
+                cabin.move(offset(at, point, road.portrait));
+            cabin.release();
+            break;
         case PICTURE:
             EXPECT_TRUE(idlePicture(step.what));
             break;

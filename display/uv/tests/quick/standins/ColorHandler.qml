@@ -8,4 +8,8 @@ QtObject {
     property color textInactiveHC: "#e0e0e0"
     property color indication: "#ffc000"
     property color indicationHC: "#00c0ff"
+    property color baseActive: "#ffd000"
+    property color textActive: "#303030"
+    property color borderInactive: "#ffffff"
+    property color bgGradient1: "#c8e6e0"
 }
