@@ -11,22 +11,28 @@ Item {
     readonly property var wheel: ({
         ring: {inner: 312, outer: 365},
         segments: [
-            {programme: sunshineHandler.INTENSITY_CONTROLLED, picture: "controlled", low: 0, high: 1.0,
+            {programme: sunshineHandler.INTENSITY_CONTROLLED, active: "qrc:/icons/t73aussen/controlled_active.png",
+             inactive: "qrc:/icons/t73aussen/controlled_inactive.png", low: 0, high: 1.0,
              lowIncluded: false, highIncluded: true, caption: "Controlled Spectrum",
              text: qsTr("Variables Lichtspektrum für einen perfekten Teint – ganz ohne Sonnenbrandrisiko. Der Hautsensor misst die individuelle UV-Empfindlichkeit und passt die spektrale Zusammensetzung entsprechend an.")},
-            {programme: sunshineHandler.INTENSITY_MIRADEL, picture: "miradel", low: 1.03, high: 2.07,
+            {programme: sunshineHandler.INTENSITY_MIRADEL, active: "qrc:/icons/t73aussen/miradel_active.png",
+             inactive: "qrc:/icons/t73aussen/miradel_inactive.png", low: 1.03, high: 2.07,
              lowIncluded: false, highIncluded: true, caption: "Gentle Spectrum",
              text: qsTr("Pflegeorientiertes Lichtspektrum mit intensivem Rotlichtanteil für ein sichtbar verbessertes Hautbild. Ideal für ein sanftes Bräunungserlebnis mit Beauty-Effekt.")},
-            {programme: sunshineHandler.INTENSITY_BEAUTY, picture: "beauty", low: 2.07, high: 3.14,
+            {programme: sunshineHandler.INTENSITY_BEAUTY, active: "qrc:/icons/t73aussen/beauty_active.png",
+             inactive: "qrc:/icons/t73aussen/beauty_inactive.png", low: 2.07, high: 3.14,
              lowIncluded: false, highIncluded: true, caption: "Skincare Spectrum",
              text: qsTr("Stimuliert die zelluläre Energieproduktion zur Bildung von Kollagen, Elastin und Hyaluron. Dieses natürliche Anti-Aging-Licht reduziert Falten und verbessert Hautgefühl und -struktur.")},
-            {programme: sunshineHandler.INTENSITY_ENERGIZING, picture: "energizing", low: 3.14, high: 4.17,
+            {programme: sunshineHandler.INTENSITY_ENERGIZING, active: "qrc:/icons/t73aussen/energizing_active.png",
+             inactive: "qrc:/icons/t73aussen/energizing_inactive.png", low: 3.14, high: 4.17,
              lowIncluded: false, highIncluded: true, caption: "Refreshing Spectrum",
              text: qsTr("Stimuliert den Zellstoffwechsel und die Durchblutung. Sorgt für eine bessere Leistungsfähigkeit und schnellere Regeneration und reduziert akute sowie chronische Schmerzen in Muskeln und Gelenken.")},
-            {programme: sunshineHandler.INTENSITY_DYNAMIC, picture: "dynamic", low: 4.17, high: 5.23,
+            {programme: sunshineHandler.INTENSITY_DYNAMIC, active: "qrc:/icons/t73aussen/dynamic_active.png",
+             inactive: "qrc:/icons/t73aussen/dynamic_inactive.png", low: 4.17, high: 5.23,
              lowIncluded: false, highIncluded: true, caption: "Pigment-Boost Spectrum",
              text: qsTr("Variables Lichtspektrum zur gezielten Bildung neuer Pigmente. Ideal zur Vorbereitung der Haut auf Sonnenurlaube.")},
-            {programme: sunshineHandler.INTENSITY_ESSENTIAL, picture: "essential", low: 5.23, high: 2 * Math.PI,
+            {programme: sunshineHandler.INTENSITY_ESSENTIAL, active: "qrc:/icons/t73aussen/essential_active.png",
+             inactive: "qrc:/icons/t73aussen/essential_inactive.png", low: 5.23, high: 2 * Math.PI,
              lowIncluded: false, highIncluded: true, caption: "Vitamin D Spectrum",
              text: qsTr("Speziell abgestimmtes Lichtspektrum zur Bildung von Vitamin D3, auch bekannt als das ‚Sonnenvitamin‘.")}
         ]
@@ -50,7 +56,7 @@ Item {
             anchors.centerIn: parent
             width: 730
             height: 730
-            source: "qrc:/icons/t73aussen/" + modelData.picture + (selected ? "_active.png" : "_inactive.png")
+            source: selected ? modelData.active : modelData.inactive
         }
     }
 

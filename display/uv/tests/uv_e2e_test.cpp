@@ -12,7 +12,8 @@
 
 namespace {
 
-// PICTURE: a grab of the panel as it shows, named after the step.
+// PICTURE: a grab of the panel as it shows, named after the step; with a
+// target "#RRGGBB", once the window's pixel at `at` shows that colour.
 enum Action { TAP, HOLD, DRAG, SWIPE, CABIN, PICTURE };
 
 // A written value: stateval and the text the journal shows.
@@ -24,7 +25,7 @@ struct Write {
 struct Step {
     const char *what;
     Action action;
-    const char *target;  // a control of the probe's list, or "" for `at` in the window
+    const char *target;  // a control of the probe's list, or "" for `at` in the window; PICTURE: see above
     Point at;            // from the control's centre (DRAG, SWIPE: the points the pointer passes)
     std::vector<Point> path;
     std::vector<std::string> lines;  // CABIN: control lines
@@ -78,6 +79,10 @@ Point outerSunAt(double fraction)
 
 // The T73 outer page's left bar with three buttons of 264.
 constexpr Point T73_OUTER_SELECT = {100, 399};
+// In the window: the sensor memory's white reset disk (106 wide, 73 from
+// the panel's right and 81 from its bottom) above its cross, and the white
+// left border of the result dialog (66 in from the panel, from 400 down).
+constexpr Point RESET_DISK = {954, 626}, RESULT_BORDER = {268, 573};
 
 const Road ROADS[] = {
     {"PlainInnerSunshine", "innerscreen", {180, 597}, false,
@@ -163,6 +168,10 @@ const Road ROADS[] = {
           {{84, "1"}}, ""},
          {"Beauty", TAP, "wheelArea", wheelAt(1.0), {}, {}, 0, "", {{84, "2"}}, "segment2+ segment1@"},
      }},
+};
+
+// The outer displays' UV panels: a road of their own, the longest.
+const Road OUTER_ROADS[] = {
     {"PlainOuterSunshine", "outerscreen", {210, 797}, false,
      {
          {"programmes at the start", CABIN, "", {}, {}, {}, 0, "panels=sunshine", {}, "sensitive. medium+ intensive."},
@@ -203,7 +212,7 @@ const Road ROADS[] = {
          {"Back", TAP, "infoBack", {0, 0}, {}, {}, 0, "", {}, "!infoBack@"},
          {"valid measurement", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 125"}, 0,
           "", {}, "sensorMemory=02:05 resetButton"},
-         {"SensorMemory", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"SensorMemory", PICTURE, "#ffffff", RESET_DISK, {}, {}, 0, "", {}, ""},
          {"measurement discarded", TAP, "resetButton", {0, 0}, {}, {}, 0, "", {{479, ""}}, "!sensorMemory@ !resetButton@"},
          {"measuring", CABIN, "", {}, {}, {"set SV_SENSOR_REQUEST 1"}, 0, "", {}, "sensorBack"},
          {"wheel under the dialog", TAP, "wheelArea", wheelAt(M_PI / 2, 200), {}, {}, 0, "", {}, ""},
@@ -211,11 +220,11 @@ const Road ROADS[] = {
          {"dialog Back", TAP, "sensorBack", {0, 0}, {}, {}, 0, "", {{467, "0"}}, "!sensorBack@"},
          {"successful result", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 300"}, 0,
           "", {}, "discardButton resultTime=05:00 statusIcon=sensor_success"},
-         {"SensorResult", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"SensorResult", PICTURE, "#ffffff", RESULT_BORDER, {}, {}, 0, "", {}, ""},
          {"Verwerfen", TAP, "discardButton", {0, 0}, {}, {}, 0, "", {{479, ""}, {467, "0"}}, "!discardButton@"},
          {"failed result", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 2", "set SV_SENSOR_MEASURE_REMAINING 300"}, 0, "",
           {}, "statusIcon=sensor_failure !discardButton@ !resultTime@"},
-         {"SensorFailure", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
+         {"SensorFailure", PICTURE, "#ffffff", RESULT_BORDER, {}, {}, 0, "", {}, ""},
          {"no sensor", CABIN, "", {}, {}, {"set SV_SENSOR_MEASURE_REMAINING 0", "set SV_PILL_SENSOR 0"}, SV_PILL_SENSOR,
           "", {}, ""},
          {"side bar Ravelle", TAP, "", T73_OUTER_SELECT, {}, {}, 0, "", {}, "energizing beauty wheelArea"},
@@ -395,13 +404,8 @@ std::vector<std::string> warningsBeyondRefusals(const std::string &standardError
     return left;
 }
 
-class UvRoad : public testing::TestWithParam<Road>
+void drive(const Road &road)
 {
-};
-
-TEST_P(UvRoad, PanelsSendWhatTheUserChose)
-{
-    const Road &road = GetParam();
     Cabin cabin(road.name, road.background);
     for (const std::string &entry : road.environment)
         cabin.addEnvironment(entry);
@@ -419,7 +423,7 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
             ASSERT_TRUE(cabin.waitFor(step.shows)) << step.shows << "\n" << cabin.lastProbe();
         }
         Point at = step.at;
-        if (*step.target) {
+        if (*step.target && step.action != PICTURE) {
             const Shown shown = shownControl(probeFields(cabin.lastProbe())["controls"], step.target);
             ASSERT_GE(shown.at.x, 0) << step.target << "\n" << cabin.lastProbe();
             at = offset(shown.at, step.at, road.portrait);
@@ -460,7 +464,13 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
             cabin.release();
             break;
         case PICTURE:
-            EXPECT_TRUE(idlePicture(step.what));
+            if (*step.target) {
+                // Once the pixel at `at` shows the colour the step drew.
+                EXPECT_TRUE(cabin.grabShowing(picture + "_" + step.what + ".png", step.at,
+                                              uint32_t(std::stoul(step.target + 1, nullptr, 16))));
+            } else {
+                EXPECT_TRUE(idlePicture(step.what));
+            }
             break;
         case CABIN: {
             const int readBefore = step.read ? reads(cabin.sim(), step.read) : 0;
@@ -503,7 +513,30 @@ TEST_P(UvRoad, PanelsSendWhatTheUserChose)
     EXPECT_EQ(warningsBeyondRefusals(cabin.child().standardError()), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, UvRoad, testing::ValuesIn(ROADS),
-                         [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
+class UvRoad : public testing::TestWithParam<Road>
+{
+};
+
+class OuterUvRoad : public testing::TestWithParam<Road>
+{
+};
+
+TEST_P(UvRoad, PanelsSendWhatTheUserChose)
+{
+    drive(GetParam());
+}
+
+TEST_P(OuterUvRoad, PanelsSendWhatTheUserChose)
+{
+    drive(GetParam());
+}
+
+std::string roadTitle(const testing::TestParamInfo<Road> &info)
+{
+    return info.param.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UvRoad, testing::ValuesIn(ROADS), roadTitle);
+INSTANTIATE_TEST_SUITE_P(Roads, OuterUvRoad, testing::ValuesIn(OUTER_ROADS), roadTitle);
 
 }  // namespace
