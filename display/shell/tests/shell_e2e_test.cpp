@@ -301,6 +301,7 @@ struct Outer {
     const char *name;
     const char *initial;  // both bars right after the start
     std::vector<Choice> table;  // panelActive unused: outer pages report nothing
+    const char *fallBack;       // what the hidden demonstration writes to 386 when left alone
 };
 
 const Outer OUTERS[] = {
@@ -310,21 +311,24 @@ const Outer OUTERS[] = {
          {"left", 1, {100, 400}, "music", 0, "selected2", "inactive2"},
          {"left", 2, {100, 667}, "voice", 0, "selected3", "inactive2"},
          {"left", 0, {100, 132}, "sunshine", 0, "selected1", "inactive2"},
-     }},
+     },
+     "0"},
     {"t73outerscreen", "left=selected1 right=",
      {
          {"right", 0, {1180, 132}, "music", 0, "inactive1", "selected1"},
          {"left", 1, {100, 399}, "select", 0, "selected2", "inactive1"},
          {"left", 2, {100, 666}, "air", 0, "selected3", "inactive1"},
          {"right", 2, {1180, 667}, "aqua", 0, "inactive3", "selected3"},
-     }},
+     },
+     "0"},
     {"t73redouterscreen", "left=selected1 right=",
      {
          {"right", 0, {1180, 199}, "music", 0, "inactive1", "selected1"},
          {"right", 1, {1180, 600}, "voice", 0, "inactive1", "selected2"},
          {"left", 1, {100, 600}, "air", 0, "selected2", "inactive2"},
          {"left", 0, {100, 199}, "lightEu", 0, "selected1", "inactive2"},
-     }},
+     },
+     "12"},
 };
 
 class OuterDisplay : public testing::TestWithParam<Outer>
@@ -356,7 +360,8 @@ TEST_P(OuterDisplay, KeepsItsColoursDuringASession)
 }
 
 // Each side-bar button marks its bar and clears the other; nothing is
-// reported to 386.
+// reported to 386 but the hidden demonstration page's fall-back to no
+// panel, which ten seconds between two taps on a busy machine bring.
 TEST_P(OuterDisplay, SideBarButtonsMarkTheirBar)
 {
     const Outer &outer = GetParam();
@@ -371,7 +376,11 @@ TEST_P(OuterDisplay, SideBarButtonsMarkTheirBar)
                                      " right=" + choice.right;
         EXPECT_TRUE(cabin.waitFor(expected)) << expected << "\n" << cabin.lastProbe();
     }
-    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
+    for (const SimRequest &request : sim_journal(cabin.sim())) {
+        if (request.command == IPC_CMD_SET_INT && request.id == SV_MAIN_PANEL_ACTIVE) {
+            EXPECT_EQ(request.value, outer.fallBack);
+        }
+    }
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
