@@ -83,10 +83,7 @@ void codec_record_clear(const OutputBed *bed)
 
 long sink_volume(const OutputBed *bed)
 {
-    // "Volume: front-left: 65536 / 100% / 0.00 dB, ..."
-    std::string text = run_command("pactl get-sink-volume " + bed->sink + " 2>/dev/null");
-    size_t at = text.find("front-left:");
-    return at == std::string::npos ? -1 : atol(text.c_str() + at + sizeof("front-left:") - 1);
+    return sink_volume_raw(bed->sink);
 }
 
 int sink_muted(const OutputBed *bed)

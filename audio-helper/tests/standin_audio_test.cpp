@@ -21,33 +21,6 @@ const int START_MS = 20000;
 const int WAIT_MS = 10000;
 const char SINK[] = "cabin_out";
 
-// "Corked: no" or "Corked: yes" of each stream playing to the sink.
-std::vector<std::string> sink_streams()
-{
-    std::string sink_index = run_command(std::string("pactl list short sinks | awk '$2 == \"") + SINK + "\" {print $1}'");
-    sink_index = sink_index.substr(0, sink_index.find('\n'));
-    std::string text = run_command("pactl list sink-inputs");
-    std::vector<std::string> streams;
-    size_t at = 0;
-    while ((at = text.find("Sink Input #", at)) != std::string::npos) {
-        size_t end = text.find("Sink Input #", at + 1);
-        std::string block = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (block.find("\tSink: " + sink_index + "\n") != std::string::npos) {
-            size_t corked = block.find("Corked: ");
-            streams.push_back(corked == std::string::npos ? "" : block.substr(corked, block.find('\n', corked) - corked));
-        }
-        at = end;
-    }
-    return streams;
-}
-
-long sink_volume()
-{
-    std::string text = run_command(std::string("pactl get-sink-volume ") + SINK + " 2>/dev/null");
-    size_t at = text.find("front-left:");
-    return at == std::string::npos ? -1 : atol(text.c_str() + at + sizeof("front-left:") - 1);
-}
-
 template <typename Condition>
 bool eventually(int timeout_ms, const Condition &condition)
 {
@@ -116,22 +89,22 @@ TEST_F(StandInAudio, MusicFromADisplaysRequestSoundsOnTheSink)
     ASSERT_EQ(client_set_bool(SV_AUDIO_PLAYING, 1, ORIGIN_USER), 1);
     EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, title, WAIT_MS));
     EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, "1", WAIT_MS));
-    EXPECT_TRUE(eventually(WAIT_MS, [] { return sink_streams() == std::vector<std::string>{"Corked: no"}; }))
+    EXPECT_TRUE(eventually(WAIT_MS, [] { return sink_streams(SINK, "centrald-audio") == std::vector<std::string>{"Corked: no"}; }))
         << run_command("pactl list sink-inputs");
 
     // Level 5 of the volume table is -15 dB: PulseAudio's cubic volume of
     // that amplitude.
     ASSERT_EQ(client_set_int(SV_AUDIO_VOLUME, 5, ORIGIN_USER), 1);
     const long expected = std::lround(65536.0 * std::cbrt(std::pow(10.0, -15.0 / 20.0)));
-    EXPECT_TRUE(eventually(WAIT_MS, [expected] { return std::labs(sink_volume() - expected) <= 2; }))
-        << sink_volume() << " for " << expected;
+    EXPECT_TRUE(eventually(WAIT_MS, [expected] { return std::labs(sink_volume_raw(SINK) - expected) <= 2; }))
+        << sink_volume_raw(SINK) << " for " << expected;
     uint32_t level = 0;
     EXPECT_EQ(sim_get_int(sim, SV_AUDIO_VOLUME_LEVEL, &level), 1);
     EXPECT_EQ(level, 5u);
 
     ASSERT_EQ(client_set_bool(SV_AUDIO_PLAYING, 0, ORIGIN_USER), 1);
     EXPECT_TRUE(eventually(WAIT_MS, [] {
-        std::vector<std::string> streams = sink_streams();
+        std::vector<std::string> streams = sink_streams(SINK, "centrald-audio");
         return streams.empty() || streams == std::vector<std::string>{"Corked: yes"};
     })) << run_command("pactl list sink-inputs");
     EXPECT_EQ(sim_audio_commands(sim), (std::vector<uint8_t>{10, 1, 8, 2}));

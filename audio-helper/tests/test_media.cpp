@@ -27,6 +27,32 @@ std::string run_command(const std::string &command)
     return output;
 }
 
+std::vector<std::string> sink_streams(const std::string &sink, const std::string &binary)
+{
+    std::string index = run_command("pactl list short sinks | awk '$2 == \"" + sink + "\" {print $1}'");
+    index = index.substr(0, index.find('\n'));
+    const std::string text = run_command("pactl list sink-inputs");
+    std::vector<std::string> streams;
+    for (size_t at = text.find("Sink Input #"); at != std::string::npos;) {
+        const size_t end = text.find("Sink Input #", at + 1);
+        const std::string block = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const size_t corked = block.find("Corked: ");
+        const bool ours = block.find("application.process.binary = \"" + binary + "\"") != std::string::npos;
+        if (ours && block.find("\tSink: " + index + "\n") != std::string::npos && corked != std::string::npos)
+            streams.push_back(block.substr(corked, block.find('\n', corked) - corked));
+        at = end;
+    }
+    return streams;
+}
+
+long sink_volume_raw(const std::string &sink)
+{
+    // "Volume: front-left: 65536 / 100% / 0.00 dB, ..."
+    const std::string text = run_command("pactl get-sink-volume " + sink + " 2>/dev/null");
+    const size_t at = text.find("front-left:");
+    return at == std::string::npos ? -1 : atol(text.c_str() + at + sizeof("front-left:") - 1);
+}
+
 bool media_make_mp3(const std::string &path, const std::string &title, const std::string &artist, int buffers)
 {
     std::string tags;

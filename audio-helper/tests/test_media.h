@@ -25,6 +25,11 @@ void http_server_stop(HttpFileServer *server);
 
 // Output of a shell command.
 std::string run_command(const std::string &command);
+// "Corked: no" or "Corked: yes" of each stream of the program (its binary's
+// name) playing to the sink, and the sink's first-channel volume
+// (PulseAudio's raw value, -1 when pactl fails).
+std::vector<std::string> sink_streams(const std::string &sink, const std::string &binary);
+long sink_volume_raw(const std::string &sink);
 
 // The values written to id with command, in journal order.
 std::vector<std::string> journal_writes(Sim *sim, uint16_t command, uint16_t id);

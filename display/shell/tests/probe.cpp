@@ -3,20 +3,21 @@
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
-//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS];...
+//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT];...
 // panels: those of the panel switches on shown pages (an outer display's
 // demonstration holds the inner main page with a switch of its own).
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on, its value active or itself
 // selected, "-" when it is dimmed or takes no touch, "~" while its ring
-// ignores taps after the last one, and the picture a level
-// ring shows or the digits a count-down shows; then the halves of its ring or switch as NAME.plus, .minus,
-// .on and .off.
+// ignores taps after the last one, the picture a level ring shows or the
+// digits a count-down shows, and a text's text, percent-encoded; then the
+// halves of its ring or switch as NAME.plus, .minus, .on and .off.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 #include "pointer_events.h"
@@ -112,6 +113,8 @@ QString control(QQuickItem *item, qreal opacity)
         text += QLatin1Char('=') + picture.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
     else if (!digits.isEmpty())
         text += QLatin1Char('=') + digits;
+    if (item->inherits("QQuickText"))
+        text += QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(item->property("text").toString()));
     return text;
 }
 
@@ -119,9 +122,10 @@ QString control(QQuickItem *item, qreal opacity)
 // The touch halves of a control's ring or switch.
 void halves(QQuickItem *item, QStringList *controls)
 {
+    // A ring of its own (a level or track selection) or inside a control.
     auto *selection = item->property("selection").value<QQuickItem *>();
     if (!selection)
-        return;
+        selection = item;
     const char *const areas[][2] = {{"plusArea", "plus"}, {"minusArea", "minus"}, {"onArea", "on"}, {"offArea", "off"}};
     for (const auto &area : areas) {
         if (auto *half = selection->property(area[0]).value<QQuickItem *>())

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <thread>
 
 #include "probed_cabin.h"
+#include "test_media.h"
 
 namespace {
 
@@ -388,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
                          testing::ValuesIn(OUTERS),
                          [](const testing::TestParamInfo<Outer> &info) { return std::string(info.param.name); });
 
-// Roads through the climate panels, each in one run of a configuration's
-// program. Steps, one a line:
+// Roads through the climate and music panels, each in one run of a
+// configuration's program. Steps, one a line:
 //   bar X,Y PANEL     a side-bar button; the panel is then the one shown
 //   touch X,Y         a touch at a point of the window
 //   state FIELDS      the probe shows these fields
@@ -401,6 +404,12 @@ INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
 //   shows TOKEN       the probe's controls hold TOKEN (waited for up to 15 s),
 //                     as NAME+@ (on or active), NAME-@ (dimmed), =PICTURE
 //   grab NAME         a picture of the window
+//   helper TITLE      the stand-in starts the audio helper on the private
+//                     PulseAudio server (skipped without one) with a music
+//                     file tagged TITLE; once it has answered the stand-in
+//   sounds            one stream of the helper on the test sink, not corked
+//   silent            the helper's stream corked or ended
+//   sink DB           the test sink at that gain
 struct Road {
     const char *title;
     const char *name;
@@ -453,7 +462,23 @@ const Road ROADS[] = {
       "grab airaroma_session"}},
 };
 
+const Road MUSIC_ROADS[] = {
+    // The title's markup is shown as it stands; level 5 of the volume table
+    // is -15 dB.
+    {"InnerMusic", "innerscreen", {180, 597},
+     {"set set SV_MP3_SELECTABLE 1", "set set SV_STANDBY_VOLUME_MAX 10", "set set SV_AUDIO_VOLUME 4",
+      "helper <b>Lied</b> & Co",
+      "bar 939,99 music", "tap mp3", "write 175 18", "sounds", "shows track@512,323:%3Cb%3ELied%3C%2Fb%3E%20%26%20Co",
+      "grab music_playing", "tap volume.plus", "write 168 5", "sink -15", "tap trackSelection", "write 169 0",
+      "silent", "tap trackSelection", "write 169 1", "sounds"}},
+};
+
 class ClimateRoad : public testing::TestWithParam<Road>
+{
+};
+
+// On the private PulseAudio server, with the helper's /audio.
+class MusicRoad : public testing::TestWithParam<Road>
 {
 };
 
@@ -482,22 +507,50 @@ Point controlAt(const std::string &probe, const std::string &name)
     return {-1, -1};
 }
 
-// The writes of a stateval so far, as journal entries.
+// The audio helper's media tree, generated for a road: one music file.
+struct MusicMedia {
+    std::string dir;
+    bool make(const std::string &title)
+    {
+        char name[] = "/tmp/road_audio_XXXXXX";
+        if (mkdtemp(name) == nullptr)
+            return false;
+        dir = name;
+        std::filesystem::create_directories(dir + "/music");
+        std::filesystem::create_directories(dir + "/relax");
+        std::filesystem::create_directories(dir + "/user");
+        // Quoted, blanks escaped, for the pipeline description of the tag
+        // injector; 2000 buffers are 46 s, longer than the road.
+        std::string tag = "\"";
+        for (char c : title)
+            tag += c == ' ' ? std::string("\\ ") : std::string(1, c);
+        return media_make_mp3(dir + "/music/lied.mp3", tag + "\"", "", 2000);
+    }
+    ~MusicMedia()
+    {
+        std::error_code ignored;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+// A display's writes (origin 1) of a stateval so far, as journal entries;
+// the audio helper reports the playing state too.
 std::vector<SimRequest> writesOf(Sim *sim, uint16_t id)
 {
     std::vector<SimRequest> writes;
     for (const SimRequest &request : sim_journal(sim)) {
         const bool write = request.command == IPC_CMD_SET_INT || request.command == IPC_CMD_SET_BOOL ||
                            request.command == IPC_CMD_SET_FLOAT || request.command == IPC_CMD_SET_STRING;
-        if (write && request.id == id)
+        if (write && request.id == id && request.origin == ORIGIN_USER)
             writes.push_back(request);
     }
     return writes;
 }
 
-TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
+void walk(const Road &road)
 {
-    const Road &road = GetParam();
+    MusicMedia media;
     Cabin cabin(road.name, road.background);
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
     sim_journal_clear(cabin.sim());
@@ -531,9 +584,9 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
             char value[64] = {};
             ASSERT_EQ(std::sscanf(rest.c_str(), "%d %63s", &id, value), 2);
             std::vector<SimRequest> writes;
-            ASSERT_TRUE(waitUntil([&]() { return (writes = writesOf(cabin.sim(), uint16_t(id))).size() > seen[id]; }));
+            ASSERT_TRUE(waitUntil([&]() { return (writes = writesOf(cabin.sim(), uint16_t(id))).size() > seen[id]; }))
+                << cabin.lastProbe();
             EXPECT_EQ(writes[seen[id]].value, value);
-            EXPECT_EQ(writes[seen[id]].origin, uint32_t(ORIGIN_USER));
             ++seen[id];
         } else if (verb == "quiet") {
             const int id = std::stoi(rest);
@@ -560,6 +613,36 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
             EXPECT_TRUE(waitUntil(
                 [&]() { return probeFields(cabin.lastProbe())["controls"].find(rest) != std::string::npos; }, 15000))
                 << rest << "\n" << cabin.lastProbe();
+        } else if (verb == "helper") {
+            if (getenv("PULSE_SERVER") == nullptr)
+                GTEST_SKIP() << "needs the private PulseAudio server that scripts/test.sh starts (PULSE_SERVER)";
+            ASSERT_TRUE(media.make(rest));
+            std::string answer;
+            ASSERT_TRUE(sim_control(cabin.sim(), "audio-helper " AUDIO_HELPER_PATH " " + media.dir + " cabin_out",
+                                    &answer))
+                << answer;
+            // The helper greets the stand-in's connection with a play, which
+            // with no source clears the title.
+            ASSERT_TRUE(waitUntil(
+                [&]() {
+                    for (const SimRequest &request : sim_journal(cabin.sim()))
+                        if (request.id == SV_AUDIO_TRACK_NAME && request.origin == ORIGIN_AUDIO)
+                            return true;
+                    return false;
+                },
+                START_TIMEOUT_MS));
+        } else if (verb == "sounds" || verb == "silent") {
+            const auto done = [&]() {
+                const std::vector<std::string> streams = sink_streams("cabin_out", "centrald-audio");
+                return verb == "sounds" ? streams == std::vector<std::string>{"Corked: no"}
+                                        : streams.empty() || streams == std::vector<std::string>{"Corked: yes"};
+            };
+            EXPECT_TRUE(waitUntil(done)) << run_command("pactl list sink-inputs");
+        } else if (verb == "sink") {
+            // PulseAudio's cubic volume of that amplitude.
+            const long expected = std::lround(65536.0 * std::cbrt(std::pow(10.0, std::stod(rest) / 20.0)));
+            EXPECT_TRUE(waitUntil([&]() { return std::labs(sink_volume_raw("cabin_out") - expected) <= 2; }))
+                << sink_volume_raw("cabin_out") << " for " << expected;
         } else if (verb == "grab") {
             // Frames follow the values a little later.
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -571,7 +654,19 @@ TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
+TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
+{
+    walk(GetParam());
+}
+
+TEST_P(MusicRoad, SoundsOnTheTestSink)
+{
+    walk(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Configurations, ClimateRoad, testing::ValuesIn(ROADS),
+                         [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Configurations, MusicRoad, testing::ValuesIn(MUSIC_ROADS),
                          [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
 
 }  // namespace
