@@ -11,19 +11,6 @@ using namespace service_e2e;
 
 namespace {
 
-// The values written to `id` by `command`, each checked to come from the user.
-std::vector<std::string> written(Display &display, uint16_t command, int id)
-{
-    std::vector<std::string> values;
-    for (const SimRequest &request : sim_journal(display.sim())) {
-        if (request.command == command && request.id == id) {
-            EXPECT_EQ(request.origin, uint32_t(ORIGIN_USER)) << id;
-            values.push_back(request.value);
-        }
-    }
-    return values;
-}
-
 bool writes(Display &display, uint16_t command, int id, int count)
 {
     return sim_journal_wait(display.sim(), command, id, count, STEP_TIMEOUT_MS);
@@ -41,8 +28,8 @@ void preset(Display &display, const char *entry, const char *colour)
 {
     ASSERT_TRUE(choose(display, "presetCombo", entry)) << display.lastLine("at ");
     ASSERT_TRUE(writes(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DEKO_COLOR), std::vector<std::string>{colour});
-    EXPECT_EQ(written(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM), std::vector<std::string>{"0"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DEKO_COLOR), std::vector<std::string>{colour});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_BOOL, SV_DEKO_RANDOM), std::vector<std::string>{"0"});
 }
 
 // Opens a domain's panel: on the standing cabin from its list, after going
@@ -68,7 +55,7 @@ bool pureHue(const std::string &value)
 void appearanceRoad(Display &display)
 {
     ASSERT_TRUE(open(display, 16, "appearanceMenu")) << display.probe();
-    const size_t before = written(display, IPC_CMD_SET_INT, SV_COLOR_BASE_ACTIVE).size();
+    const size_t before = userWrites(display, IPC_CMD_SET_INT, SV_COLOR_BASE_ACTIVE).size();
     ASSERT_TRUE(display.tap("baseActiveSwatch"));
     ASSERT_TRUE(display.waitFor("panels=colorPicker")) << display.probe();
     ASSERT_TRUE(display.tap("colorSlider"));
@@ -84,9 +71,9 @@ void appearanceRoad(Display &display)
     ASSERT_TRUE(writes(display, IPC_CMD_SET_BOOL, SV_DISPLAY_TEST_OUT, 1));
     ASSERT_TRUE(display.tapIn("appearanceMenu.scrollArea", "backlightInRow.plusArea", 200));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_BACKLIGHT_IN, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_COLOR_BASE_ACTIVE).size(), before + 1);
-    EXPECT_EQ(written(display, IPC_CMD_SET_BOOL, SV_DISPLAY_TEST_OUT), std::vector<std::string>{"1"});
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_BACKLIGHT_IN), std::vector<std::string>{"61"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_COLOR_BASE_ACTIVE).size(), before + 1);
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_BOOL, SV_DISPLAY_TEST_OUT), std::vector<std::string>{"1"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_BACKLIGHT_IN), std::vector<std::string>{"61"});
     EXPECT_TRUE(display.grab(display.name() + "_appearance.png"));
 }
 
@@ -126,10 +113,10 @@ TEST_F(LightingRoads, InnerDisplay)
     ASSERT_TRUE(display.tap("hueSlider"));
     ASSERT_TRUE(display.tap("colorConfirm"));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DEKO_COLOR, 2));
-    EXPECT_TRUE(pureHue(written(display, IPC_CMD_SET_INT, SV_DEKO_COLOR)[1]));
+    EXPECT_TRUE(pureHue(userWrites(display, IPC_CMD_SET_INT, SV_DEKO_COLOR)[1]));
     ASSERT_TRUE(display.tap("whiteSwitch"));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DEKO_COLOR, 3));
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DEKO_COLOR)[2], "16777215");
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DEKO_COLOR)[2], "16777215");
     ASSERT_TRUE(display.tap("logarithmicButton"));
     ASSERT_TRUE(writes(display, IPC_CMD_TRIGGER_ACTION, SV_DALI_GM_LOGARITHMIC_SET, 1));
     // The dark style, saved at the end; the main page shows it after the exit.
@@ -148,12 +135,12 @@ TEST_F(LightingRoads, InnerDisplay)
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_COLOR_INDICATION, 1));
     for (const auto &role : dark) {
         SCOPED_TRACE(role.id);
-        EXPECT_EQ(written(display, IPC_CMD_SET_INT, role.id).back(), role.value);
+        EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, role.id).back(), role.value);
     }
 
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "day0", 250)) << display.lastLine("at ");
     ASSERT_TRUE(writes(display, IPC_CMD_SET_STRING, SV_DEKO_SCHEDULE, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_STRING, SV_DEKO_SCHEDULE),
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_STRING, SV_DEKO_SCHEDULE),
               std::vector<std::string>{"6:30#22:0#30,8:0#20:0#96"});
     EXPECT_TRUE(display.grab("innerscreen_deco.png"));
     // Without the decorative light only the schedule's rows stay.
@@ -177,10 +164,10 @@ TEST_F(LightingRoads, InnerDisplay)
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_DATA, 1));
     ASSERT_TRUE(display.tap("sendButton"));
     ASSERT_TRUE(writes(display, IPC_CMD_TRIGGER_ACTION, SV_DALI_SEND, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_SHOW_CHANNEL), std::vector<std::string>{"1"});
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_CHANNEL), std::vector<std::string>{"1"});
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_ADDRESS), std::vector<std::string>{"5"});
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_DATA), std::vector<std::string>{"200"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_SHOW_CHANNEL), std::vector<std::string>{"1"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_CHANNEL), std::vector<std::string>{"1"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_ADDRESS), std::vector<std::string>{"5"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_DATA), std::vector<std::string>{"200"});
     const auto deadline = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
     while (display.control("dali-level 1 5").find("200") == std::string::npos && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -206,9 +193,9 @@ TEST_F(LightingRoads, InnerDisplay)
             << display.probe();
         ASSERT_TRUE(display.tap("nextButton")) << display.lastLine("at ") << "\n" << display.probe();
         ASSERT_TRUE(writes(display, IPC_CMD_TRIGGER_ACTION, SV_DALI_SEND, step + 2));
-        EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_ADDRESS).back(), s.address);
-        EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_DATA).back(), "200");
-        EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_CHANNEL).back(), "1");
+        EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_ADDRESS).back(), s.address);
+        EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_DATA).back(), "200");
+        EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_CHANNEL).back(), "1");
         ASSERT_TRUE(display.tap(s.panel));
         ASSERT_TRUE(writes(display, IPC_CMD_SET_BUFFER, SV_DALI_INIT_MATCH_ADDRESS, step + 1));
         ASSERT_TRUE(display.waitFor(std::string("lamps=") + s.asking)) << display.probe();
@@ -248,7 +235,7 @@ TEST_F(LightingRoads, T73InnerDisplay)
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "whiteBrightnessSlider", 300));
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "brightnessConfirm", 300));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DEKO_WHITE_BRIGHTNESS, 1));
-    EXPECT_NE(written(display, IPC_CMD_SET_INT, SV_DEKO_WHITE_BRIGHTNESS).front(), "128");
+    EXPECT_NE(userWrites(display, IPC_CMD_SET_INT, SV_DEKO_WHITE_BRIGHTNESS).front(), "128");
     EXPECT_TRUE(display.grab("t73innerscreen_deco.png"));
 
     ASSERT_TRUE(open(display, 13, "miscServiceMenu")) << display.probe();
@@ -259,7 +246,7 @@ TEST_F(LightingRoads, T73InnerDisplay)
     EXPECT_TRUE(display.grab("t73innerscreen_firmware.png"));
     ASSERT_TRUE(choose(display, "firmwareTubeCombo", "Röhre_2")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor("firmware=3")) << display.probe();
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DALI_FW_CHANNEL), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DALI_FW_CHANNEL), (std::vector<std::string>{"1", "2"}));
 }
 
 // The red-light inner display: its pair of presets.
@@ -284,8 +271,8 @@ TEST_F(LightingRoads, StandingCabin)
     ASSERT_TRUE(writes(display, IPC_CMD_GET_BOOL, SV_DYNLIGHT, reads + 1) || stored(display, "SV_DYNLIGHT") == "1");
     ASSERT_TRUE(display.tapIn("dekoLightMenu.scrollArea", "showRow.plusArea", 200));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DYNLIGHT_SHOW, 1));
-    EXPECT_EQ(written(display, IPC_CMD_SET_BOOL, SV_DYNLIGHT), std::vector<std::string>{"1"});
-    EXPECT_EQ(written(display, IPC_CMD_SET_INT, SV_DYNLIGHT_SHOW), std::vector<std::string>{"3"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_BOOL, SV_DYNLIGHT), std::vector<std::string>{"1"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_DYNLIGHT_SHOW), std::vector<std::string>{"3"});
     EXPECT_TRUE(display.grab("stelodisplay_deco.png"));
     appearanceRoad(display);
 }

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "client.h"
 #include "display_process.h"
 #include "patience.h"
@@ -275,5 +277,19 @@ inline std::string stored(Display &display, const char *id)
 {
     std::string answer = display.control(std::string("get ") + id);
     return answer.substr(0, answer.find_last_not_of("\n") + 1);
+}
+
+// The values written to `id` by `command` since the journal was cleared, each
+// checked to come from the user.
+inline std::vector<std::string> userWrites(Display &display, uint16_t command, int id)
+{
+    std::vector<std::string> values;
+    for (const SimRequest &request : sim_journal(display.sim())) {
+        if (request.command == command && request.id == id) {
+            EXPECT_EQ(request.origin, uint32_t(ORIGIN_USER)) << id;
+            values.push_back(request.value);
+        }
+    }
+    return values;
 }
 }  // namespace service_e2e

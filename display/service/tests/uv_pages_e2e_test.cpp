@@ -13,20 +13,6 @@ namespace {
 
 const char LEVEL2_CODE[] = "2468";
 
-// The values written to `id` since the journal was cleared, each checked to
-// come from the user.
-std::vector<std::string> writes(Display &display, uint16_t command, int id)
-{
-    std::vector<std::string> values;
-    for (const SimRequest &request : sim_journal(display.sim())) {
-        if (request.command == command && request.id == id) {
-            EXPECT_EQ(request.origin, uint32_t(ORIGIN_USER)) << id;
-            values.push_back(request.value);
-        }
-    }
-    return values;
-}
-
 // A stepper's minus at 0 sends nothing: the plus tapped after it is the
 // only write of `id`.
 void minusStopsAtZero(Display &display, const std::string &scrollArea, const std::string &stepper, int id)
@@ -35,7 +21,7 @@ void minusStopsAtZero(Display &display, const std::string &scrollArea, const std
     ASSERT_TRUE(display.tapIn(scrollArea, stepper + ".minusArea")) << display.lastLine("at ");
     ASSERT_TRUE(display.tap(stepper + ".plusArea")) << display.lastLine("at ");
     ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_INT, id, 1, STEP_TIMEOUT_MS));
-    EXPECT_EQ(writes(display, IPC_CMD_SET_INT, id), std::vector<std::string>{"1"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, id), std::vector<std::string>{"1"});
 }
 
 // Audio source choices: the option tapped, the mask written, a fault the
@@ -76,7 +62,7 @@ TEST(PreselectionPage, CombosAndSteppersWriteThroughTheHandler)
     ASSERT_TRUE(display.tap("uvCombo")) << display.lastLine("at ");
     ASSERT_TRUE(display.tap("option.Intensiv")) << display.lastLine("at ");
     ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_INT, SV_UV_PERFORMANCE_PRESELECTION, 1, STEP_TIMEOUT_MS));
-    EXPECT_EQ(writes(display, IPC_CMD_SET_INT, SV_UV_PERFORMANCE_PRESELECTION), std::vector<std::string>{"3"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_UV_PERFORMANCE_PRESELECTION), std::vector<std::string>{"3"});
     EXPECT_TRUE(display.waitFor("uvPerformance=Intensiv")) << display.probe();
 
     std::vector<std::string> written;
@@ -89,7 +75,7 @@ TEST(PreselectionPage, CombosAndSteppersWriteThroughTheHandler)
         written.push_back(choice.written);
         ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION,
                                      int(written.size()), STEP_TIMEOUT_MS));
-        EXPECT_EQ(writes(display, IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION), written);
+        EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_AUDIO_SOURCE_PRESELECTION), written);
         EXPECT_TRUE(display.waitFor(std::string("audioSource=") + choice.shown)) << display.probe();
     }
 
@@ -100,7 +86,7 @@ TEST(PreselectionPage, CombosAndSteppersWriteThroughTheHandler)
     ASSERT_TRUE(display.tapIn("preselectionMenu.scrollArea", "defaultPanelCombo")) << display.lastLine("at ");
     ASSERT_TRUE(display.tap("option.Select_/_Ravelle")) << display.lastLine("at ");
     ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_INT, SV_OUTDISPLAY_DEFAULT_PANEL, 1, STEP_TIMEOUT_MS));
-    EXPECT_EQ(writes(display, IPC_CMD_SET_INT, SV_OUTDISPLAY_DEFAULT_PANEL), std::vector<std::string>{"2"});
+    EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_OUTDISPLAY_DEFAULT_PANEL), std::vector<std::string>{"2"});
     EXPECT_TRUE(display.waitFor("defaultPanel=Select_/_Ravelle")) << display.probe();
     // Dimmed again, it still shows the stored panel.
     display.control("set SV_PILL_GLIMORA 1");
@@ -194,7 +180,7 @@ TEST_P(UvLevelPage, RowsFollowTheCabinAndTheLogin)
         sim_journal_clear(display.sim());
         ASSERT_TRUE(display.tapIn("uvLevelMenu.scrollArea", "headlightSelectableSwitch")) << display.lastLine("at ");
         ASSERT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_SET_BOOL, SV_RED_HEADLIGHT_SELECTABLE, 1, STEP_TIMEOUT_MS));
-        EXPECT_EQ(writes(display, IPC_CMD_SET_BOOL, SV_RED_HEADLIGHT_SELECTABLE), std::vector<std::string>{"0"});
+        EXPECT_EQ(userWrites(display, IPC_CMD_SET_BOOL, SV_RED_HEADLIGHT_SELECTABLE), std::vector<std::string>{"0"});
         EXPECT_TRUE(display.waitFor("headlightSelectable=false")) << display.probe();
     }
     ASSERT_TRUE(display.waitFor("tubeLevel=0")) << display.probe();
