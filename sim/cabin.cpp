@@ -55,6 +55,8 @@ const CabinReaction CABIN_REACTIONS[] = {
     {SV_SERVICE_CODE_LEVEL1, cabin_service_code_level1},
     {SV_SERVICE_CODE_LEVEL2, cabin_service_code_level2},
     {SV_LOG_TO_USB_WRITE, cabin_log_to_usb},
+    {SV_INNER_LAST_ACTIVITY, cabin_video_activity},
+    {SV_OUTER_LAST_ACTIVITY, cabin_video_activity},
 };
 
 const uint16_t SECRET_IDS[] = {
@@ -118,6 +120,7 @@ void sim_cabin_react(Sim *sim, uint16_t id, uint32_t origin)
     for (const CabinReaction &reaction : CABIN_REACTIONS)
         if (reaction.trigger == id)
             reaction.run(cabin);
+    cabin_video_playlist_command(cabin, id);
     // The helper's own writes report what it does; they command nothing.
     if (origin == ORIGIN_USER)
         cabin_audio_react(cabin, id);

@@ -29,6 +29,7 @@ struct CabinTiming {
     int dali_ms = 500;     // DALI bus answers
     int update_ms = 1000;  // one step of a software update's progress, an update check
     int restart_ms = 300;  // from a restart request to the dropped connections
+    int idle_ms = 60000;   // from a display's last activity to the user's inactivity for video
 };
 
 enum CabinPhase { PHASE_IDLE, PHASE_PRE, PHASE_TANNING, PHASE_POST };
@@ -164,3 +165,9 @@ int cabin_audio_send(SimCabin *cabin, uint8_t command);
 void cabin_audio_stop(SimCabin *cabin);
 // A display's request (origin 1) that the audio part answers.
 void cabin_audio_react(SimCabin *cabin, uint16_t id);
+// An add, delete or move command of a video playlist, by its id.
+void cabin_video_playlist_command(SimCabin *cabin, uint16_t id);
+void cabin_video_usb(SimCabin *cabin, const std::vector<std::string> &names);
+// A display's report of activity: the user counts as inactive for video
+// after the idle time without another.
+void cabin_video_activity(SimCabin *cabin);

@@ -178,6 +178,19 @@ int run_condensate(SimCabin *cabin, const Words &words, std::string *)
     return 1;
 }
 
+int run_video_usb(SimCabin *cabin, const Words &words, std::string *answer)
+{
+    std::vector<std::string> names;
+    for (size_t i = 1; i < words.list.size(); i++) {
+        std::string name;
+        if (!text_value(words.list[i], &name) || name.empty() || name.find(':') != std::string::npos)
+            return fail(answer, "bad file name: " + words.list[i]);
+        names.push_back(name);
+    }
+    cabin_video_usb(cabin, names);
+    return 1;
+}
+
 int run_timing(SimCabin *cabin, const Words &words, std::string *answer)
 {
     struct Key {
@@ -188,6 +201,7 @@ int run_timing(SimCabin *cabin, const Words &words, std::string *answer)
         {"second", &CabinTiming::second_ms}, {"pre", &CabinTiming::pre_s},   {"sensor", &CabinTiming::sensor_ms},
         {"test", &CabinTiming::test_ms},     {"scan", &CabinTiming::scan_ms}, {"join", &CabinTiming::join_ms},
         {"dali", &CabinTiming::dali_ms},     {"update", &CabinTiming::update_ms}, {"restart", &CabinTiming::restart_ms},
+        {"idle", &CabinTiming::idle_ms},
     };
     if (words.list.size() < 2)
         return WRONG_FORM;
@@ -242,8 +256,10 @@ const CabinCommand CABIN_COMMANDS[] = {
                      "       the sink whose name holds SINK, on PULSE_SERVER's socket)",
      run_audio_helper},
     {"audio", "audio CMD  (sends a command byte to the audio helper)", run_audio},
+    {"video-usb", "video-usb [NAME ...]  (the video files of a USB stick; none: the stick is gone)", run_video_usb},
     {"timing", "timing KEY=N ...  (second=MS of one session second, pre=S session seconds of pre-tanning;\n"
-               "       sensor test scan join dali update restart: delays in ms)",
+               "       sensor test scan join dali update restart: delays in ms; idle: ms without a display's\n"
+               "       activity until the user counts as inactive for video)",
      run_timing},
 };
 
