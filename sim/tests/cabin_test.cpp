@@ -712,7 +712,8 @@ TEST_F(Cabin, BadCabinLinesAreRefused)
         {"ballast 0 5 1.0", "bad tube or address"},
         {"ballast 1 128 1.0", "bad tube or address"},
         {"timing", "usage: timing KEY=N ...  (second=MS of one session second, pre=S session seconds of "
-                   "pre-tanning;\n       sensor test scan join dali update restart: delays in ms)"},
+                   "pre-tanning;\n       sensor test scan join dali update restart: delays in ms; idle: ms without a "
+                   "display's\n       activity until the user counts as inactive for video)"},
         {"timing second", "bad timing: second"},
         {"timing nap=5", "bad timing: nap=5"},
         {"condensate 2", "usage: condensate 0|1"},

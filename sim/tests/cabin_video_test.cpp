@@ -16,6 +16,12 @@ protected:
         std::string answer;
         EXPECT_EQ(sim_control(sim, line, &answer), 1) << line << ": " << answer;
     }
+    // The connection's next answer comes after the reactions to its last write.
+    void synced()
+    {
+        uint32_t language;
+        ASSERT_EQ(client_get_int(SV_VIDEO_LANGUAGE, &language), 1);
+    }
     std::string stored(const char *id)
     {
         std::string answer;
@@ -49,6 +55,7 @@ TEST_P(PlaylistEdit, ChangesItsListByName)
     control("set SV_VIDEO_PLAYLIST_START vyr_a.webm:b.webm:c\\x20d.png");
     control("set SV_VIDEO_PLAYLIST_END e.webm");
     ASSERT_EQ(client_set_string(edit.command, edit.file, ORIGIN_USER), 1);
+    synced();
     EXPECT_EQ(stored("SV_VIDEO_PLAYLIST_START"), edit.start);
     EXPECT_EQ(stored("SV_VIDEO_PLAYLIST_END"), edit.end);
 }
@@ -86,9 +93,11 @@ TEST_F(CabinVideo, InactiveAfterTheIdleTimeWithoutActivity)
 {
     control("timing idle=1000");
     ASSERT_EQ(client_set_long(SV_OUTER_LAST_ACTIVITY, 1, ORIGIN_USER), 1);
+    synced();
     EXPECT_EQ(stored("SV_USER_INACTIVE_VIDEO"), "0");
     EXPECT_TRUE(becomes("SV_USER_INACTIVE_VIDEO", "1"));
     ASSERT_EQ(client_set_long(SV_INNER_LAST_ACTIVITY, 2, ORIGIN_USER), 1);
+    synced();
     EXPECT_EQ(stored("SV_USER_INACTIVE_VIDEO"), "0");
     EXPECT_TRUE(becomes("SV_USER_INACTIVE_VIDEO", "1"));
 }
