@@ -58,10 +58,9 @@ SlidingPage {
     CenterVideo {
         id: centerVideo
         objectName: "centerVideo"
-        anchors.left: sideBarLeft.right
-        anchors.right: sideBarRight.left
+        anchors.horizontalCenter: panelSwitch.horizontalCenter
         anchors.top: parent.top
-        height: parent.height / 2
+        anchors.topMargin: 10
     }
 
     AussenPanelSwitch {

@@ -25,6 +25,13 @@ Window {
     // The outer roots' demonstration and service choice.
     property Item demoPage
     property Item serviceChoicePage
+    // The outer roots' full-screen video playlist, and whether the T73 kind
+    // of display shows it too.
+    property Item videoPlaylistPage
+    property bool videoOnT73: false
+    readonly property bool videoPlaylistShowable: videoPlaylistPage !== null
+        && (videoMenuHandler.available === videoMenuHandler.DISPLAY_VIDEO
+            || (videoOnT73 && videoMenuHandler.available === videoMenuHandler.DISPLAY_T73))
     // The plain outer display's demonstration runs real sessions and stays
     // on while an error shows.
     property bool liveDemo: false
@@ -36,6 +43,11 @@ Window {
     signal startRequested()
     signal stopRequested()
 
+    function hideVideoPlaylist() {
+        if (videoPlaylistPage)
+            videoPlaylistPage.visible = false;
+    }
+
     function switchToPropertiesMenu() {
         serviceMenuPage.active(true);
         propertiesMenuPage.state = "active";
@@ -43,6 +55,7 @@ Window {
         mainPage.state = "inactive";
         if (demoPage)
             demoPage.state = "inactive";
+        hideVideoPlaylist();
     }
 
     function switchToServiceMenu() {
@@ -52,6 +65,7 @@ Window {
         mainPage.state = "inactive";
         if (demoPage)
             demoPage.state = "inactive";
+        hideVideoPlaylist();
     }
 
     function switchToMainMenu() {
@@ -63,6 +77,7 @@ Window {
         mainPage.state = "active";
         if (demoPage)
             demoPage.state = "inactive";
+        hideVideoPlaylist();
         Qt.inputMethod.hide();
     }
 
@@ -71,7 +86,21 @@ Window {
         propertiesMenuPage.state = "inactive";
         serviceMenuPage.state = "inactive";
         mainPage.state = "inactive";
+        hideVideoPlaylist();
         demoPage.state = "active";
+    }
+
+    function showVideoPlaylist() {
+        if (!videoPlaylistShowable)
+            return;
+        configMenuHandler.active = false;
+        propertiesMenuPage.state = "inactive";
+        serviceMenuPage.state = "inactive";
+        if (serviceMenuResets)
+            serviceMenuPage.resetMenu();
+        mainPage.state = "inactive";
+        demoPage.state = "inactive";
+        videoPlaylistPage.visible = true;
     }
 
     visible: true

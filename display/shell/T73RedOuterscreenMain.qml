@@ -33,6 +33,8 @@ T73RedOuterscreenMainForm {
 
     Component.onCompleted: {
         MainPages.showPanel(panelSwitch, lightPanel(), false);
+        // The tile stays hidden under the light panel, as after a click.
+        centerVideo.visible = false;
         sideBarLeft.state = "selected1";
     }
 }

@@ -16,6 +16,7 @@ RootWindow {
     warningModalPage: warningModal
     demoPage: demo
     serviceChoicePage: serviceChoice
+    videoPlaylistPage: videoPlaylist
     liveDemo: true
 
     OuterscreenMain {
@@ -48,5 +49,11 @@ RootWindow {
     WarningModal {
         id: warningModal
         objectName: "warningModal"
+    }
+    VideoPlaylist {
+        id: videoPlaylist
+        objectName: "videoPlaylist"
+        visible: false
+        showable: window.videoPlaylistShowable
     }
 }

@@ -16,6 +16,8 @@ RootWindow {
     warningModalPage: warningModal
     demoPage: demo
     serviceChoicePage: serviceChoice
+    videoPlaylistPage: videoPlaylist
+    videoOnT73: true
 
     T73RedOuterscreenMain {
         id: main
@@ -43,5 +45,11 @@ RootWindow {
     WarningModal {
         id: warningModal
         objectName: "warningModal"
+    }
+    VideoPlaylist {
+        id: videoPlaylist
+        objectName: "videoPlaylist"
+        visible: false
+        showable: window.videoPlaylistShowable
     }
 }

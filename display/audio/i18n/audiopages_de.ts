@@ -155,14 +155,6 @@
         <translation>USB Dateiliste</translation>
     </message>
     <message>
-        <source>USB-Stick einstecken, um neue Dateien hinzuzufügen.</source>
-        <translation>USB-Stick einstecken, um neue Dateien hinzuzufügen.</translation>
-    </message>
-    <message>
-        <source>Datei hinzufügen</source>
-        <translation>Datei hinzufügen</translation>
-    </message>
-    <message>
         <source>Music</source>
         <translation>Music</translation>
     </message>
@@ -337,6 +329,17 @@
     <message>
         <source>Webradio Vorauswahl</source>
         <translation>Webradio Vorauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>UsbFileBoxForm.ui</name>
+    <message>
+        <source>USB-Stick einstecken, um neue Dateien hinzuzufügen.</source>
+        <translation>USB-Stick einstecken, um neue Dateien hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Datei hinzufügen</source>
+        <translation>Datei hinzufügen</translation>
     </message>
 </context>
 </TS>

@@ -155,14 +155,6 @@
         <translation>USB file list</translation>
     </message>
     <message>
-        <source>USB-Stick einstecken, um neue Dateien hinzuzufügen.</source>
-        <translation>Insert a USB stick to add new files.</translation>
-    </message>
-    <message>
-        <source>Datei hinzufügen</source>
-        <translation>Add file</translation>
-    </message>
-    <message>
         <source>Music</source>
         <translation>Music</translation>
     </message>
@@ -337,6 +329,17 @@
     <message>
         <source>Webradio Vorauswahl</source>
         <translation>Web radio preselection</translation>
+    </message>
+</context>
+<context>
+    <name>UsbFileBoxForm.ui</name>
+    <message>
+        <source>USB-Stick einstecken, um neue Dateien hinzuzufügen.</source>
+        <translation>Insert a USB stick to add new files.</translation>
+    </message>
+    <message>
+        <source>Datei hinzufügen</source>
+        <translation>Add file</translation>
     </message>
 </context>
 </TS>

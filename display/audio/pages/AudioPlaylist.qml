@@ -10,8 +10,6 @@ AudioPlaylistForm {
     relax.onUpRequested: audioHandler.playlistRelaxMoveUp(filename)
     relax.onDownRequested: audioHandler.playlistRelaxMoveDown(filename)
 
-    usbRows.onItemAdded: {
-        item.startPlaylistAdd.connect(function () { audioHandler.playlistMusicAdd(item.filename); });
-        item.endPlaylistAdd.connect(function () { audioHandler.playlistRelaxAdd(item.filename); });
-    }
+    usbRows.onStartRequested: audioHandler.playlistMusicAdd(filename)
+    usbRows.onEndRequested: audioHandler.playlistRelaxAdd(filename)
 }

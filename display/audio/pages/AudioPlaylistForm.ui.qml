@@ -37,61 +37,13 @@ ServicePanel {
     ServiceSection {
         caption: qsTr("USB Dateiliste")
 
-        Column {
-            id: usb
+        UsbFileBox {
+            id: usbRows
             objectName: "usb"
-            width: parent.width
-            height: usbRows.count === 0 ? 60 : 185 + usbRows.count * 56
-
-            Text {
-                objectName: "usbHint"
-                visible: usbRows.count === 0
-                width: usb.width
-                height: 60
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                font.family: "Futura Bk BT"
-                font.pixelSize: 20
-                color: "#444748"
-                text: qsTr("USB-Stick einstecken, um neue Dateien hinzuzufügen.")
-            }
-
-            Item {
-                objectName: "usbCaptions"
-                visible: usbRows.count > 0
-                width: usb.width
-                height: 60
-
-                UsbCaption {
-                    anchors.left: parent.left
-                    text: qsTr("Datei hinzufügen")
-                }
-
-                UsbCaption {
-                    // Above the left add button, 48 left of the right one.
-                    anchors.horizontalCenter: parent.right
-                    anchors.horizontalCenterOffset: -124
-                    text: qsTr("Music")
-                }
-
-                UsbCaption {
-                    anchors.horizontalCenter: parent.right
-                    anchors.horizontalCenterOffset: -28
-                    text: qsTr("Relax")
-                }
-            }
-
-            Repeater {
-                id: usbRows
-                model: audioHandler.usbFileList.filter(function (name) { return name !== ""; })
-
-                UsbFile {
-                    objectName: "usbaudiofile-" + index
-                    width: usb.width
-                    height: 56
-                    filename: modelData
-                }
-            }
+            names: audioHandler.usbFileList
+            rowPrefix: "usbaudiofile-"
+            startCaption: qsTr("Music")
+            endCaption: qsTr("Relax")
         }
     }
 }

@@ -18,6 +18,31 @@ extern char **environ;
 
 namespace {
 
+// The outer displays' feature clips live in a fixed directory. With the
+// test media named in CABIN_TEST_OUTER_MEDIA (and as root), a display sees
+// them there in a mount namespace of its own, and decodes them in software
+// unless the caller chose other pipelines.
+const char *const OUTER_MEDIA_DIR = "/opt/Outerscreen/video";
+const char *const SOFTWARE_TILE_PIPELINE =
+    "AUSSEN_GST_PIPELINE=urisourcebin uri=\"%1%2\" ! parsebin ! queue ! decodebin3 ! videoconvert ! qtvideosink";
+const char *const SOFTWARE_FULLSCREEN_PIPELINE =
+    "AUSSEN_GST_FS_PIPELINE=urisourcebin uri=\"%1\" ! parsebin name=dmux dmux. ! queue ! decodebin3 ! videoconvert ! "
+    "qtvideosink dmux. ! queue ! decodebin3 ! audioconvert ! pulsesink";
+
+std::string outerMedia()
+{
+    const char *media = getenv("CABIN_TEST_OUTER_MEDIA");
+    return media && *media && getuid() == 0 ? std::string(media) : std::string();
+}
+
+bool hasVariable(const std::vector<std::string> &environment, const std::string &name)
+{
+    for (const std::string &e : environment)
+        if (e.compare(0, name.size() + 1, name + "=") == 0)
+            return true;
+    return false;
+}
+
 // environ with the NAME=value entries of extra replacing those of the same name.
 std::vector<std::string> mergedEnvironment(const std::vector<std::string> &extra)
 {
@@ -161,13 +186,31 @@ ChildProcess::ChildProcess(const std::string &program, const std::vector<std::st
     posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, m_stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    const std::vector<std::string> env = mergedEnvironment(environment);
+    const std::string media = outerMedia();
+    std::vector<std::string> extra = environment;
+    if (!media.empty()) {
+        for (const char *pipeline : {SOFTWARE_TILE_PIPELINE, SOFTWARE_FULLSCREEN_PIPELINE}) {
+            const std::string text = pipeline;
+            if (!hasVariable(environment, text.substr(0, text.find('='))))
+                extra.push_back(text);
+        }
+    }
+    const std::vector<std::string> env = mergedEnvironment(extra);
     std::vector<char *> envp;
     for (const std::string &e : env)
         envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
-    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+    // unshare and the shell exec the program: its process id stays this one.
+    const std::string bind = std::string("mkdir -p ") + OUTER_MEDIA_DIR + " && mount --bind \"$1\" " +
+                             OUTER_MEDIA_DIR + " && exec \"$0\"";
+    std::vector<std::string> args = {program};
+    if (!media.empty())
+        args = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", bind, program, media};
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
 }

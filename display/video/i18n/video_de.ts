@@ -63,4 +63,86 @@
         <translation>Wiedergabezustand des Videos konnte nicht gesetzt werden</translation>
     </message>
 </context>
+<context>
+    <name>VideoMenuForm.ui</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Playlist vor der Besonnung</source>
+        <translation>Playlist vor der Besonnung</translation>
+    </message>
+    <message>
+        <source>Playlist nach der Besonnung</source>
+        <translation>Playlist nach der Besonnung</translation>
+    </message>
+    <message>
+        <source>Bildzeit</source>
+        <translation>Bildzeit</translation>
+    </message>
+    <message>
+        <source>Vor der Besonnung</source>
+        <translation>Vor der Besonnung</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Nach der Besonnung</source>
+        <translation>Nach der Besonnung</translation>
+    </message>
+    <message>
+        <source>Playlist Start</source>
+        <translation>Playlist Start</translation>
+    </message>
+    <message>
+        <source>Playlist Ende</source>
+        <translation>Playlist Ende</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>CenterVideo</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Klima</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>Lüftung</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+</context>
 </TS>

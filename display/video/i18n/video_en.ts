@@ -63,4 +63,86 @@
         <translation>Failed to set video playing state</translation>
     </message>
 </context>
+<context>
+    <name>VideoMenuForm.ui</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Playlist vor der Besonnung</source>
+        <translation>Playlist before the session</translation>
+    </message>
+    <message>
+        <source>Playlist nach der Besonnung</source>
+        <translation>Playlist after the session</translation>
+    </message>
+    <message>
+        <source>Bildzeit</source>
+        <translation>Picture time</translation>
+    </message>
+    <message>
+        <source>Vor der Besonnung</source>
+        <translation>Before the session</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Nach der Besonnung</source>
+        <translation>After the session</translation>
+    </message>
+    <message>
+        <source>Playlist Start</source>
+        <translation>Start playlist</translation>
+    </message>
+    <message>
+        <source>Playlist Ende</source>
+        <translation>End playlist</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>CenterVideo</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Klima</source>
+        <translation>Air conditioning</translation>
+    </message>
+    <message>
+        <source>Lüftung</source>
+        <translation>Ventilation</translation>
+    </message>
+    <message>
+        <source>Aroma</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+</context>
 </TS>

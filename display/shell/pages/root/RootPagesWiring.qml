@@ -64,4 +64,10 @@ Item {
         target: wiring.window.demoPage && wiring.window.liveDemo ? wiring.window.demoPage.demoQuitMouseArea : null
         function onClicked() { wiring.window.switchToMainMenu(); }
     }
+
+    Connections {
+        target: wiring.window.videoPlaylistPage
+        function onVideoPlaylistRequested() { wiring.window.showVideoPlaylist(); }
+        function onCloseRequested() { wiring.window.switchToMainMenu(); }
+    }
 }

@@ -1,0 +1,141 @@
+import QtQuick 2.15
+import QtMultimedia 5.15
+
+// Plays the start playlist before a session and the end playlist after it
+// while the user leaves the display alone; the root shows and hides it.
+VideoPlaylistForm {
+    id: page
+
+    // Whether the root shows this page for the cabin's display kind: only
+    // then is it asked for and does centrald hear that it plays.
+    property bool showable: false
+
+    property var paths: []
+    property int index: 0
+    property int lastVideoIndex: 0
+    property bool endListLoaded: false
+    property bool lastPostTanning: false
+
+    signal videoPlaylistRequested()
+    signal closeRequested()
+
+    function load(list) {
+        var loaded = [];
+        list.forEach(function (name) {
+            if (name === "")
+                return;
+            var url = videoPlaylistHandler.mediaUrl(name);
+            if (url === "")
+                console.log("VideoPlaylist: no file for the name " + name);
+            else
+                loaded.push(url);
+        });
+        paths = loaded;
+    }
+
+    function showing() {
+        return player.hasVideo || player.hasAudio || player.status === MediaPlayer.Loading
+                || player.status === MediaPlayer.Loaded || player.status === MediaPlayer.Buffered
+                || picture.visible;
+    }
+
+    function next(first) {
+        if (paths.length === 0)
+            return;
+        if (!first && paths.length !== 1)
+            index = (index + 1) % paths.length;
+        var url = paths[index];
+        if (videoPlaylistHandler.isPicture(url)) {
+            videoOutput.visible = false;
+            picture.source = url;
+            picture.visible = true;
+            (endListLoaded ? endTimer : startTimer).start();
+            return;
+        }
+        picture.visible = false;
+        player.source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstFullscreenPipeline, [url]);
+        // An unchanged source reports no loading again.
+        if (index === lastVideoIndex)
+            play();
+        lastVideoIndex = index;
+    }
+
+    function play() {
+        player.play();
+        videoOutput.visible = true;
+    }
+
+    function stopAll() {
+        startTimer.stop();
+        endTimer.stop();
+        player.source = "";
+        player.stop();
+        picture.visible = false;
+        videoOutput.visible = false;
+        index = 0;
+        lastVideoIndex = 0;
+    }
+
+    function listWanted() {
+        return tanningHandler.postTanning ? videoMenuHandler.playOnEnd : videoMenuHandler.playOnStart;
+    }
+
+    startTimer.onTriggered: next(false)
+    endTimer.onTriggered: next(false)
+
+    player.onStatusChanged: {
+        if (!visible)
+            return;
+        if (player.status === MediaPlayer.Loaded)
+            play();
+        else if (player.status === MediaPlayer.EndOfMedia)
+            next(false);
+    }
+    player.onError: console.log("VideoPlaylist Error: " + player.errorString)
+
+    Connections {
+        target: videoMenuHandler
+        function onPlaylistStartChanged(list) { page.load(list); }
+        function onPlaylistEndChanged(list) {
+            if (tanningHandler.postTanning)
+                page.load(list);
+        }
+    }
+
+    Connections {
+        target: videoPlaylistHandler
+        function onInactiveChanged(inactive) {
+            if (inactive && page.showing()) {
+                console.log("video is already playing");
+            } else if (inactive && page.paths.length > 0 && page.listWanted()) {
+                if (!page.showable)
+                    return;
+                page.videoPlaylistRequested();
+                videoPlaylistHandler.videoPlaying = true;
+                page.next(true);
+            } else if (page.showing()) {
+                page.closeRequested();
+                videoPlaylistHandler.videoPlaying = false;
+                page.stopAll();
+            }
+        }
+    }
+
+    Connections {
+        target: tanningHandler
+        function onPostTanningChanged(postTanning) {
+            if (postTanning === page.lastPostTanning)
+                return;
+            page.lastPostTanning = postTanning;
+            page.stopAll();
+            if (page.showable)
+                videoPlaylistHandler.videoPlaying = false;
+            if (!configMenuHandler.active && !configMenuHandler.otherActive)
+                page.closeRequested();
+            page.endListLoaded = postTanning && videoMenuHandler.playOnEnd;
+            page.load(page.endListLoaded ? videoMenuHandler.playlistEnd : videoMenuHandler.playlistStart);
+        }
+    }
+
+    Component.onCompleted: load(videoMenuHandler.playlistStart)
+}
