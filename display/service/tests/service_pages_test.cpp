@@ -73,6 +73,7 @@ private slots:
     void bluetoothWritesOnlyChanges();
     void refusedNetworkTimeSwitchGoesBack();
     void textsFollowTheLanguage();
+    void videoPage();
     void gallery();
 
 private:
@@ -295,6 +296,79 @@ void ServicePagesTest::subPanelsAreRouted()
         QTRY_VERIFY(item("serviceMenuDomainList")->isVisible());
         login(3);
     }
+}
+
+// The video page: a built-in entry has no buttons, a user entry right after it
+// only delete; the USB hint gives way to the files; the start button of a
+// file, the switches and the picture-time steps ask centrald, minus not
+// below 0. The lists on the page change only when centrald reports them.
+void ServicePagesTest::videoPage()
+{
+    Sim *sim = m_standIn.sim();
+    QVERIFY(sim_set_text(sim, SV_VIDEO_PLAYLIST_START, "vyr_intro.webm::clip a.webm:"));
+    QVERIFY(sim_set_text(sim, SV_VIDEO_PLAYLIST_END, ""));
+    QVERIFY(sim_set_text(sim, SV_VIDEO_USB_FILE_LIST, ""));
+    QVERIFY(sim_set_int(sim, SV_VIDEO_PIC_SECONDS_START, 0));
+    QVERIFY(sim_set_int(sim, SV_VIDEO_PIC_SECONDS_END, 7));
+    QVERIFY(sim_set_bool(sim, SV_VIDEO_PLAY_ON_START, false));
+    select(2);
+    QVERIFY(item("videoMenu")->isVisible());
+    QQuickItem *start = item("playlistStart");
+    QTRY_VERIFY(findItem(start, "playstart-1"));
+    QCOMPARE(findItem(start, "playstart-0")->property("filename").toString(), QStringLiteral("vyr_intro.webm"));
+    QCOMPARE(findItem(start, "playstart-1")->property("filename").toString(), QStringLiteral("clip a.webm"));
+    QVERIFY(!findItem(start, "playstart-2"));
+    QCOMPARE(start->height(), 120.0);
+    QCOMPARE(item("playlistEnd")->height(), 0.0);
+    const auto shown = [](QQuickItem *row, const char *name) { return findItem(row, QLatin1String(name))->isVisible(); };
+    QQuickItem *builtIn = findItem(start, "playstart-0");
+    QQuickItem *user = findItem(start, "playstart-1");
+    QVERIFY(!shown(builtIn, "upImage") && !shown(builtIn, "downImage") && !shown(builtIn, "deleteImage"));
+    QVERIFY(!shown(builtIn, "divider"));
+    QVERIFY(!shown(user, "upImage") && !shown(user, "downImage") && shown(user, "deleteImage"));
+    QVERIFY(shown(user, "divider"));
+
+    QVERIFY(item("usbHint")->isVisible());
+    QVERIFY(!item("usbCaptions")->isVisible());
+    QCOMPARE(item("usb")->height(), 180.0);
+    std::string answer;
+    QVERIFY(sim_control(sim, "video-usb new.webm b\\x20c.png", &answer));
+    QTRY_VERIFY(findItem(item("usb"), "usbfile-1"));
+    QVERIFY(!item("usbHint")->isVisible());
+    QVERIFY(item("usbCaptions")->isVisible());
+    QCOMPARE(item("usb")->height(), 180.0 + 2 * 56);
+
+    sim_journal_clear(sim);
+    tap(findItem(findItem(item("usb"), "usbfile-1"), "startImage"));
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_ADD, 1, 2000));
+    const std::vector<SimRequest> adds = m_standIn.requests(IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_ADD);
+    QCOMPARE(QString::fromStdString(adds.front().value), QStringLiteral("b c.png"));
+    QCOMPARE(adds.front().origin, uint32_t(ORIGIN_USER));
+    QTRY_VERIFY(findItem(start, "playstart-2"));
+    QCOMPARE(findItem(start, "playstart-2")->property("filename").toString(), QStringLiteral("b c.png"));
+
+    // Rows are made anew from each reported list.
+    tap(findItem(findItem(start, "playstart-1"), "deleteImage"));
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_DELETE, 1, 2000));
+    QCOMPARE(m_standIn.requests(IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_DELETE).front().value,
+             std::string("clip a.webm"));
+
+    const auto area = [this](const char *row, const char *name) {
+        return item(row)->property(name).value<QQuickItem *>();
+    };
+    sim_journal_clear(sim);
+    tap(area("picSecondsStart", "minusArea"));
+    tap(area("picSecondsEnd", "minusArea"));
+    tap(area("picSecondsStart", "plusArea"));
+    tap(item("playOnStart"));
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, SV_VIDEO_PLAY_ON_START, 1, 2000));
+    QCOMPARE(m_standIn.requests(IPC_CMD_SET_BOOL, SV_VIDEO_PLAY_ON_START).front().value, std::string("1"));
+    const std::vector<SimRequest> starts = m_standIn.requests(IPC_CMD_SET_INT, SV_VIDEO_PIC_SECONDS_START);
+    QCOMPARE(int(starts.size()), 1);
+    QCOMPARE(starts.front().value, std::string("1"));
+    const std::vector<SimRequest> ends = m_standIn.requests(IPC_CMD_SET_INT, SV_VIDEO_PIC_SECONDS_END);
+    QCOMPARE(int(ends.size()), 1);
+    QCOMPARE(ends.front().value, std::string("6"));
 }
 
 void ServicePagesTest::eachControlSendsItsRequest_data()

@@ -88,6 +88,7 @@ ServicePanel {
             names: videoMenuHandler.usbFileList
             rowPrefix: "usbfile-"
             emptyHeight: 180
+            filledHeight: 180
             startCaption: qsTr("Start")
             endCaption: qsTr("Ende")
         }
