@@ -11,11 +11,17 @@
 // selected, "-" when it is dimmed or takes no touch, "~" while its ring
 // ignores taps after the last one, the picture a level ring shows or the
 // digits a count-down shows, and a text's text, percent-encoded; then the
-// halves of its ring or switch as NAME.plus, .minus, .on and .off.
+// halves of its ring or switch as NAME.plus, .minus, .on and .off. Outer
+// displays add their video:
+//   mainx=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
+//   tile=0|1 poster=NAME clip=NAME caption=TEXT tilestatus=STATUS tilepos=S
+// with the players' media status by name, files and caption percent-encoded.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QJSValue>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -172,6 +178,60 @@ QString shownTime(QQuickItem *main)
     return QStringLiteral("-");
 }
 
+QString mediaStatus(QObject *player)
+{
+    static const char *const names[] = {"unknown", "none",      "loading", "loaded", "stalled",
+                                        "buffering", "buffered", "end",     "invalid"};
+    const int status = player ? player->property("status").toInt() : -1;
+    return status >= 0 && status < 9 ? QLatin1String(names[status]) : QStringLiteral("-");
+}
+
+QString encoded(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString videoState(QObject *root)
+{
+    QStringList fields;
+    // The main page slides in after the playlist.
+    if (auto *main = root->findChild<QQuickItem *>(QStringLiteral("main")))
+        fields << QStringLiteral("mainx=%1").arg(qRound(main->x()));
+    if (auto *playlist = root->findChild<QQuickItem *>(QStringLiteral("videoPlaylist"))) {
+        auto *player = playlist->property("player").value<QObject *>();
+        auto *picture = playlist->property("picture").value<QQuickItem *>();
+        auto *output = playlist->property("videoOutput").value<QQuickItem *>();
+        QVariant paths = playlist->property("paths");
+        if (paths.userType() == qMetaTypeId<QJSValue>())
+            paths = paths.value<QJSValue>().toVariant();
+        const QStringList files = paths.toStringList();
+        const int index = playlist->property("index").toInt();
+        const QString shown = picture && picture->isVisible() ? QStringLiteral("picture")
+                              : output && output->isVisible() ? QStringLiteral("video")
+                                                              : QStringLiteral("none");
+        fields << QStringLiteral("playlist=%1 item=%2 shown=%3 status=%4 file=%5")
+                      .arg(playlist->isVisible() ? 1 : 0)
+                      .arg(index)
+                      .arg(shown, mediaStatus(player),
+                           index < files.size() ? files.at(index).section(QLatin1Char('/'), -1) : QStringLiteral("-"));
+    }
+    if (auto *tile = root->findChild<QQuickItem *>(QStringLiteral("centerVideo"))) {
+        auto *player = tile->property("player").value<QObject *>();
+        auto *poster = tile->property("poster").value<QObject *>();
+        auto *caption = tile->property("captionText").value<QObject *>();
+        static const QRegularExpression clipName(QStringLiteral("/([^/\"]*)\\.webm"));
+        const QRegularExpressionMatch clip = clipName.match(tile->property("clipSource").toString());
+        fields << QStringLiteral("tile=%1 poster=%2 clip=%3 caption=%4 tilestatus=%5 tilepos=%6")
+                      .arg(tile->isVisible() ? 1 : 0)
+                      .arg(encoded(poster ? poster->property("source").toUrl().fileName() : QString()),
+                           clip.hasMatch() ? clip.captured(1) : QStringLiteral("-"),
+                           encoded(caption ? caption->property("text").toString() : QString()),
+                           mediaStatus(player))
+                      .arg(player ? player->property("position").toLongLong() / 1000 : -1);
+    }
+    return fields.join(QLatin1Char(' '));
+}
+
 QString snapshot()
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -187,7 +247,8 @@ QString snapshot()
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
-        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(root));
+        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(root)) + QLatin1Char(' ') +
+           videoState(root);
 }
 
 void installProbe()

@@ -8,6 +8,7 @@ CenterVideoForm {
     id: tile
 
     property string clipSource
+    property string clipCaption
     readonly property string videoPrefix: Video.clipDirectory(eventHandlerManager) || "file:///"
 
     function changeSource(side, id) {
@@ -25,7 +26,7 @@ CenterVideoForm {
             player.play();
         else
             player.source = clipSource = source;
-        captionText.text = qsTranslate("CenterVideo", clip.caption);
+        clipCaption = clip.caption;
     }
 
     function changeSourceLeft(id) {
@@ -35,6 +36,9 @@ CenterVideoForm {
     function changeSourceRight(id) {
         changeSource("right", id);
     }
+
+    // A binding, so that the caption follows the language.
+    captionText.text: clipCaption === "" ? "" : qsTranslate("CenterVideo", clipCaption)
 
     player.onStatusChanged: {
         if (player.status === MediaPlayer.Loaded)

@@ -33,9 +33,9 @@ VideoPlaylistForm {
         paths = loaded;
     }
 
+    // The player has media (also media it cannot play) or a picture shows.
     function showing() {
-        return player.hasVideo || player.hasAudio || player.status === MediaPlayer.Loading
-                || player.status === MediaPlayer.Loaded || player.status === MediaPlayer.Buffered
+        return (player.status !== MediaPlayer.NoMedia && player.status !== MediaPlayer.UnknownStatus)
                 || picture.visible;
     }
 

@@ -1,0 +1,239 @@
+// The outer displays' video end to end, one program per configuration: the
+// full-screen playlist after the user's inactivity (videos and a picture in
+// turn, wrapping, closed by a touch, by a cabin error, the end list after a
+// session, a file that does not decode) where the cabin's display kind shows
+// it, and the feature tile's clip for each side-bar button, looping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "probed_cabin.h"
+
+namespace {
+
+struct TileRow {
+    Point at;              // a side-bar button
+    const char *expected;  // the probe's tile fields afterwards
+};
+
+struct VideoCabin {
+    const char *name;
+    bool plays;               // the display kind shows the playlist
+    bool fullRoad;            // also errors, the end list and a broken file
+    const char *tileAtStart;  // the tile right after the start
+    const char *startLine;    // a console line of the start, or nullptr
+    std::vector<TileRow> tiles;
+};
+
+const VideoCabin CABINS[] = {
+    {"outerscreen", true, true, "tile=1 poster=sunshine_end.jpg clip=sunshine caption=Sonne", nullptr,
+     {
+         {{100, 400}, "tile=1 poster=audio_end.jpg clip=audio caption=Audio"},
+         {{100, 667}, "tile=1 poster=voice_end.jpg clip=voice caption=Voice"},
+         {{1180, 99}, "tile=1 poster=aircon_end.jpg clip=aircon caption=Klima"},
+         {{1180, 299}, "tile=1 poster=air_end.jpg clip=air caption=L%C3%BCftung"},
+         {{1180, 499}, "tile=1 poster=aroma_end.jpg clip=aroma caption=Aroma"},
+         {{1180, 699}, "tile=1 poster=aqua_end.jpg clip=aqua caption=Aqua"},
+         {{100, 132}, "tile=1 poster=sunshine_end.jpg clip=sunshine caption=Sonne"},
+     }},
+    {"t73outerscreen", true, false, "tile=0 poster=- clip=-", "no video source for id: 0",
+     {
+         {{100, 666}, "tile=1 poster=air_end.jpg clip=air caption=L%C3%BCftung"},
+         {{1180, 132}, "tile=1 poster=audio_end.jpg clip=audio caption=Audio"},
+         {{1180, 400}, "tile=1 poster=voice_end.jpg clip=voice caption=Voice"},
+         {{1180, 667}, "tile=1 poster=aqua_end.jpg clip=aqua caption=Aqua"},
+         {{100, 132}, "tile=0 poster=aqua_end.jpg clip=aqua"},
+     }},
+    {"t73redouterscreen", false, false, "tile=0 poster=- clip=-", "no video source for id: 0",
+     {
+         {{100, 600}, "tile=1 poster=air_end.jpg clip=air caption=L%C3%BCftung"},
+         {{1180, 199}, "tile=1 poster=audio_end.jpg clip=audio caption=Audio"},
+         {{1180, 600}, "tile=1 poster=voice_end.jpg clip=voice caption=Voice"},
+         {{100, 199}, "tile=0 poster=voice_end.jpg clip=voice"},
+     }},
+};
+
+// Names with a blank, quotes, '#', '%', '!', an apostrophe and an umlaut.
+const char *const FIRST_VIDEO = "Sonne \xc3\xbc #1 \"100%\" it's!.webm";
+const char *const FIRST_VIDEO_URL = "Sonne%20%C3%BC%20%231%20%22100%25%22%20it's!.webm";
+const char *const PICTURE = "Bild 50% #2.png";
+const char *const PICTURE_URL = "Bild%2050%25%20%232.png";
+const char *const BUILT_IN = "vyr_intro.webm";
+
+std::string screenshot(const std::string &name, const char *moment)
+{
+    return std::string(VIDEO_SCREENSHOT_DIR "/") + name + "_" + moment + ".png";
+}
+
+bool run(const std::string &command)
+{
+    return std::system(command.c_str()) == 0;
+}
+
+// A one-second video with a sound track (a video without one never loads in
+// the full-screen pipeline), made under a plain name and renamed.
+bool makeVideo(const std::string &dir, const std::string &name, const char *pattern)
+{
+    const std::string made = dir + "/made.webm";
+    return run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + made + "' videotestsrc num-buffers=5 pattern=" +
+               pattern + " ! video/x-raw,width=160,height=100,framerate=5/1 ! vp8enc ! mux. audiotestsrc num-buffers=44 "
+               "! audioconvert ! vorbisenc ! mux.") &&
+           std::rename(made.c_str(), (dir + "/" + name).c_str()) == 0;
+}
+
+class VideoRoad : public testing::TestWithParam<VideoCabin>
+{
+protected:
+    void control(Cabin &cabin, const std::string &line)
+    {
+        std::string answer;
+        ASSERT_TRUE(sim_control(cabin.sim(), line, &answer)) << line << ": " << answer;
+    }
+    void setList(Cabin &cabin, uint16_t id, const std::string &names)
+    {
+        ASSERT_TRUE(sim_set_buffer(cabin.sim(), id, std::vector<uint8_t>(names.begin(), names.end())));
+    }
+    // The last value the display wrote to 250, and how often.
+    std::string lastPlaying(Cabin &cabin, int *count)
+    {
+        std::string value = "-";
+        *count = 0;
+        for (const SimRequest &request : sim_journal(cabin.sim())) {
+            if (request.command == IPC_CMD_SET_BOOL && request.id == SV_VIDEO_PLAYING) {
+                EXPECT_EQ(request.origin, uint32_t(ORIGIN_USER));
+                value = request.value;
+                ++*count;
+            }
+        }
+        return value;
+    }
+    bool playingWritten(Cabin &cabin, int count, const char *value)
+    {
+        if (!sim_journal_wait(cabin.sim(), IPC_CMD_SET_BOOL, SV_VIDEO_PLAYING, count, STEP_TIMEOUT_MS))
+            return false;
+        int seen;
+        return lastPlaying(cabin, &seen) == value;
+    }
+};
+
+TEST_P(VideoRoad, PlaylistAndTile)
+{
+    const VideoCabin &c = GetParam();
+    const std::string media = makeTempDir();
+    ASSERT_FALSE(media.empty());
+    const std::string user = media + "/user", builtIn = media + "/static";
+    ASSERT_TRUE(run("mkdir -p '" + user + "' '" + builtIn + "'"));
+    ASSERT_TRUE(makeVideo(user, FIRST_VIDEO, "smpte"));
+    ASSERT_TRUE(makeVideo(builtIn, BUILT_IN, "snow"));
+    ASSERT_TRUE(run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=red ! video/x-raw,width=200,height=200 ! "
+                    "pngenc ! filesink location='" + user + "/made.png'"));
+    ASSERT_EQ(std::rename((user + "/made.png").c_str(), (user + "/" + PICTURE).c_str()), 0);
+    ASSERT_TRUE(run("head -c 4000 /dev/urandom > '" + user + "/broken.webm'"));
+
+    Cabin cabin(c.name, {210, 797});
+    control(cabin, "set SV_LANGUAGE 1");
+    control(cabin, "set SV_VIDEO_PATH_PREFIX " + user);
+    control(cabin, "set SV_VIDEO_STATIC_PATH_PREFIX " + builtIn);
+    for (const char *line : {"set SV_VIDEO_PLAY_ON_START 1", "set SV_VIDEO_PLAY_ON_END 1",
+                             "set SV_VIDEO_PIC_SECONDS_START 1", "set SV_VIDEO_PIC_SECONDS_END 1"})
+        control(cabin, line);
+    setList(cabin, SV_VIDEO_PLAYLIST_START,
+            std::string(FIRST_VIDEO) + ":" + PICTURE + ":" + BUILT_IN + ":../x");
+    setList(cabin, SV_VIDEO_PLAYLIST_END, "broken.webm");
+    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
+    EXPECT_TRUE(cabin.waitForOutput("VideoPlaylist: no file for the name ../x"));
+    if (c.startLine) {
+        EXPECT_TRUE(cabin.waitForOutput(c.startLine));
+    }
+
+    // The tile's clip plays and starts again at its end.
+    ASSERT_TRUE(cabin.waitFor(c.tileAtStart)) << cabin.lastProbe();
+    if (std::string(c.tileAtStart).find("tile=1") != std::string::npos) {
+        EXPECT_TRUE(cabin.waitFor("tilestatus=buffered tilepos=1")) << cabin.lastProbe();
+        EXPECT_TRUE(cabin.waitFor("tilestatus=buffered tilepos=0")) << cabin.lastProbe();
+        // The clip's first bar (white) over the poster (black there).
+        const std::string tile = screenshot(c.name, "tile");
+        EXPECT_TRUE(cabin.grabShowing(tile, {260, 100}, 0xffffff)) << std::hex << pixel(tile, {260, 100});
+    }
+
+    sim_journal_clear(cabin.sim());
+    ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
+    if (c.plays) {
+        // Its items in turn, the picture for a second, then around again.
+        ASSERT_TRUE(playingWritten(cabin, 1, "1"));
+        EXPECT_TRUE(cabin.waitFor(std::string("playlist=1 main=inactive item=0 shown=video status=buffered file=") +
+                                  FIRST_VIDEO_URL))
+            << cabin.lastProbe();
+        EXPECT_TRUE(cabin.grab(screenshot(c.name, "playlist-video")));
+        EXPECT_TRUE(cabin.waitFor(std::string("playlist=1 item=1 shown=picture file=") + PICTURE_URL))
+            << cabin.lastProbe();
+        // The square picture fills the window's height, black beside it.
+        const std::string picture = screenshot(c.name, "playlist-picture");
+        EXPECT_TRUE(cabin.grabShowing(picture, {640, 400}, 0xff0000)) << std::hex << pixel(picture, {640, 400});
+        EXPECT_TRUE(closeColours(pixel(picture, {20, 400}), 0x000000));
+        EXPECT_TRUE(cabin.waitFor("playlist=1 item=2 shown=video status=buffered file=vyr_intro.webm"))
+            << cabin.lastProbe();
+        EXPECT_TRUE(cabin.waitFor("playlist=1 item=0 shown=video status=buffered")) << cabin.lastProbe();
+
+        // A touch ends the inactivity: centrald hears it stopped.
+        EXPECT_TRUE(cabin.click({640, 400}));
+        EXPECT_TRUE(playingWritten(cabin, 2, "0"));
+        EXPECT_TRUE(cabin.waitFor("playlist=0 main=active shown=none status=none")) << cabin.lastProbe();
+    } else {
+        // The display has read the inactivity: it shows and writes nothing.
+        ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_BOOL, SV_USER_INACTIVE_VIDEO, 1, STEP_TIMEOUT_MS));
+    }
+
+    if (c.fullRoad) {
+        // A cabin error brings the main page back over the playlist.
+        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
+        EXPECT_TRUE(playingWritten(cabin, 3, "1"));
+        EXPECT_TRUE(cabin.waitFor("playlist=1 main=inactive")) << cabin.lastProbe();
+        control(cabin, "error warn confirm Tür offen");
+        EXPECT_TRUE(cabin.waitFor("playlist=0 main=active")) << cabin.lastProbe();
+        control(cabin, "error-clear");
+        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, false));
+        EXPECT_TRUE(playingWritten(cabin, 4, "0"));
+        EXPECT_TRUE(cabin.waitFor("playlist=0 shown=none status=none")) << cabin.lastProbe();
+
+        // After a session the end list plays; its file does not decode.
+        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_POST_TANNING, true));
+        EXPECT_TRUE(playingWritten(cabin, 5, "0"));
+        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
+        EXPECT_TRUE(playingWritten(cabin, 6, "1"));
+        EXPECT_TRUE(cabin.waitFor("playlist=1 item=0 file=broken.webm")) << cabin.lastProbe();
+        EXPECT_TRUE(cabin.waitForOutput("VideoPlaylist Error: ")) << cabin.child().standardError();
+        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, false));
+        EXPECT_TRUE(playingWritten(cabin, 7, "0"));
+        EXPECT_TRUE(cabin.waitFor("playlist=0 main=active")) << cabin.lastProbe();
+    }
+
+    // The tile follows the side-bar buttons of the page in place.
+    EXPECT_TRUE(cabin.waitFor("main=active mainx=0")) << cabin.lastProbe();
+    for (const TileRow &row : c.tiles) {
+        EXPECT_TRUE(cabin.click(row.at));
+        EXPECT_TRUE(cabin.waitFor(row.expected)) << row.expected << "\n" << cabin.lastProbe();
+    }
+    if (!c.plays) {
+        int writes;
+        lastPlaying(cabin, &writes);
+        EXPECT_EQ(writes, 0);
+        EXPECT_TRUE(matches(probeFields(cabin.lastProbe()), "playlist=0"));
+    }
+    std::vector<std::string> warnings = unexpectedWarnings(cabin.child().standardError());
+    // The broken file's own complaint, as the player reports it.
+    warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                  [](const std::string &line) {
+                                      return line.find("Could not determine type of stream") != std::string::npos;
+                                  }),
+                   warnings.end());
+    EXPECT_EQ(warnings, std::vector<std::string>());
+    run("rm -rf '" + media + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, VideoRoad, testing::ValuesIn(CABINS),
+                         [](const testing::TestParamInfo<VideoCabin> &info) { return std::string(info.param.name); });
+
+}  // namespace
