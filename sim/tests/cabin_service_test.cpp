@@ -19,17 +19,6 @@ protected:
         control("timing update=200 restart=5");
         control("set SV_SOFTWARE_VERSION 3.2.1");
     }
-    void control(const std::string &line)
-    {
-        std::string answer;
-        EXPECT_EQ(sim_control(sim, line, &answer), 1) << line << ": " << answer;
-    }
-    std::string stored(const char *id)
-    {
-        std::string answer;
-        sim_control(sim, std::string("get ") + id, &answer);
-        return answer.substr(0, answer.find_last_not_of('\n') + 1);
-    }
     // The client library's connection was dropped and it came back on a new
     // one, within 3 s.
     bool reconnected()
@@ -44,13 +33,6 @@ protected:
             usleep(2000);
         }
         return false;
-    }
-    // Until the stand-in's value of id reads `value`, for 3 s at most.
-    bool becomes(const char *id, const std::string &value)
-    {
-        for (int i = 0; i < 1500 && stored(id) != value; i++)
-            usleep(2000);
-        return stored(id) == value;
     }
 };
 

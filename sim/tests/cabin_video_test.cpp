@@ -11,29 +11,11 @@ namespace {
 
 class CabinVideo : public StandInTest {
 protected:
-    void control(const std::string &line)
-    {
-        std::string answer;
-        EXPECT_EQ(sim_control(sim, line, &answer), 1) << line << ": " << answer;
-    }
     // The connection's next answer comes after the reactions to its last write.
     void synced()
     {
         uint32_t language;
         ASSERT_EQ(client_get_int(SV_VIDEO_LANGUAGE, &language), 1);
-    }
-    std::string stored(const char *id)
-    {
-        std::string answer;
-        sim_control(sim, std::string("get ") + id, &answer);
-        return answer.substr(0, answer.find_last_not_of('\n') + 1);
-    }
-    // Until the stand-in's value of id reads `value`, for 5 s at most.
-    bool becomes(const char *id, const std::string &value)
-    {
-        for (int i = 0; i < 2500 && stored(id) != value; i++)
-            usleep(2000);
-        return stored(id) == value;
     }
 };
 

@@ -100,6 +100,26 @@ void StandInTest::SetUp()
     ASSERT_NE(sim, nullptr);
 }
 
+void StandInTest::control(const std::string &line)
+{
+    std::string answer;
+    EXPECT_EQ(sim_control(sim, line, &answer), 1) << line << ": " << answer;
+}
+
+std::string StandInTest::stored(const char *id)
+{
+    std::string answer;
+    sim_control(sim, std::string("get ") + id, &answer);
+    return answer.substr(0, answer.find_last_not_of('\n') + 1);
+}
+
+bool StandInTest::becomes(const char *id, const std::string &value)
+{
+    for (int i = 0; i < 2500 && stored(id) != value; i++)
+        usleep(2000);
+    return stored(id) == value;
+}
+
 void StandInTest::TearDown()
 {
     client_close();

@@ -50,6 +50,12 @@ class StandInTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A control line the stand-in must take.
+    void control(const std::string &line);
+    // The stand-in's value of id as the control line "get" shows it.
+    std::string stored(const char *id);
+    // Until the stand-in's value of id reads `value`, for 5 s at most.
+    bool becomes(const char *id, const std::string &value);
 
     TempDir dir;
     std::string path;
