@@ -165,6 +165,18 @@ int cabin_audio_send(SimCabin *cabin, uint8_t command);
 void cabin_audio_stop(SimCabin *cabin);
 // A display's request (origin 1) that the audio part answers.
 void cabin_audio_react(SimCabin *cabin, uint16_t id);
+// cabin_playlists.cpp. The playlists centrald keeps (name lists joined by
+// ":"): a command value names a file to add, delete or move by one place.
+// Adding a name already listed, or moving one past an end, changes nothing;
+// the list is announced all the same, as centrald answers every edit.
+enum PlaylistEdit { EDIT_ADD, EDIT_DELETE, EDIT_UP, EDIT_DOWN };
+struct PlaylistCommand {
+    uint16_t command_id;
+    uint16_t list_id;
+    PlaylistEdit edit;
+};
+void cabin_playlist_edit(SimCabin *cabin, const PlaylistCommand &command);
+std::vector<uint8_t> cabin_name_list(const std::vector<std::string> &names);
 // An add, delete or move command of a video playlist, by its id.
 void cabin_video_playlist_command(SimCabin *cabin, uint16_t id);
 void cabin_video_usb(SimCabin *cabin, const std::vector<std::string> &names);

@@ -35,14 +35,6 @@ enum : uint8_t {
     AUDIO_RELOAD_PLAYLISTS = 19,
 };
 
-enum PlaylistEdit { EDIT_ADD, EDIT_DELETE, EDIT_UP, EDIT_DOWN };
-
-struct PlaylistCommand {
-    uint16_t command_id;
-    uint16_t list_id;
-    PlaylistEdit edit;
-};
-
 const PlaylistCommand PLAYLIST_COMMANDS[] = {
     {SV_PLAYLIST_MUSIC_ADD, SV_PLAYLIST_MUSIC, EDIT_ADD},
     {SV_PLAYLIST_RELAX_ADD, SV_PLAYLIST_RELAX, EDIT_ADD},
@@ -53,42 +45,6 @@ const PlaylistCommand PLAYLIST_COMMANDS[] = {
     {SV_PLAYLIST_MUSIC_MOVE_DOWN, SV_PLAYLIST_MUSIC, EDIT_DOWN},
     {SV_PLAYLIST_RELAX_MOVE_DOWN, SV_PLAYLIST_RELAX, EDIT_DOWN},
 };
-
-std::vector<std::string> split_names(const std::string &text)
-{
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = std::min(text.find(':', start), text.size());
-        if (end > start)
-            names.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return names;
-}
-
-// Adding a name already listed, or moving one past an end, changes nothing;
-// the list is announced all the same, as centrald answers every edit.
-void edit_playlist(SimCabin *cabin, const PlaylistCommand &command)
-{
-    std::vector<uint8_t> bytes;
-    sim_get_buffer(cabin->sim, command.list_id, &bytes);
-    std::vector<std::string> names = split_names(std::string(bytes.begin(), bytes.end()));
-    const std::string name = cabin_text(cabin, command.command_id);
-    auto at = std::find(names.begin(), names.end(), name);
-    if (command.edit == EDIT_ADD && at == names.end() && !name.empty())
-        names.push_back(name);
-    else if (command.edit == EDIT_DELETE && at != names.end())
-        names.erase(at);
-    else if (command.edit == EDIT_UP && at != names.end() && at != names.begin())
-        std::iter_swap(at, at - 1);
-    else if (command.edit == EDIT_DOWN && at != names.end() && at + 1 != names.end())
-        std::iter_swap(at, at + 1);
-    std::string joined;
-    for (const std::string &each : names)
-        joined += (joined.empty() ? "" : ":") + each;
-    sim_set_buffer(cabin->sim, command.list_id, std::vector<uint8_t>(joined.begin(), joined.end()));
-}
 
 int connect_helper(const std::string &path)
 {
@@ -229,7 +185,7 @@ void cabin_audio_react(SimCabin *cabin, uint16_t id)
 {
     for (const PlaylistCommand &command : PLAYLIST_COMMANDS)
         if (command.command_id == id) {
-            edit_playlist(cabin, command);
+            cabin_playlist_edit(cabin, command);
             cabin_audio_send(cabin, AUDIO_RELOAD_PLAYLISTS);
         }
     switch (id) {
