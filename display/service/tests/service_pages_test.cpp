@@ -314,15 +314,15 @@ void ServicePagesTest::videoPage()
     select(2);
     QVERIFY(item("videoMenu")->isVisible());
     QQuickItem *start = item("playlistStart");
-    QTRY_VERIFY(findItem(start, "playstart-1"));
-    QCOMPARE(findItem(start, "playstart-0")->property("filename").toString(), QStringLiteral("vyr_intro.webm"));
-    QCOMPARE(findItem(start, "playstart-1")->property("filename").toString(), QStringLiteral("clip a.webm"));
-    QVERIFY(!findItem(start, "playstart-2"));
+    QTRY_VERIFY(visualChild(start, "playstart-1"));
+    QCOMPARE(visualChild(start, "playstart-0")->property("filename").toString(), QStringLiteral("vyr_intro.webm"));
+    QCOMPARE(visualChild(start, "playstart-1")->property("filename").toString(), QStringLiteral("clip a.webm"));
+    QVERIFY(!visualChild(start, "playstart-2"));
     QCOMPARE(start->height(), 120.0);
     QCOMPARE(item("playlistEnd")->height(), 0.0);
-    const auto shown = [](QQuickItem *row, const char *name) { return findItem(row, QLatin1String(name))->isVisible(); };
-    QQuickItem *builtIn = findItem(start, "playstart-0");
-    QQuickItem *user = findItem(start, "playstart-1");
+    const auto shown = [](QQuickItem *row, const char *name) { return visualChild(row, QLatin1String(name))->isVisible(); };
+    QQuickItem *builtIn = visualChild(start, "playstart-0");
+    QQuickItem *user = visualChild(start, "playstart-1");
     QVERIFY(!shown(builtIn, "upImage") && !shown(builtIn, "downImage") && !shown(builtIn, "deleteImage"));
     QVERIFY(!shown(builtIn, "divider"));
     QVERIFY(!shown(user, "upImage") && !shown(user, "downImage") && shown(user, "deleteImage"));
@@ -333,22 +333,22 @@ void ServicePagesTest::videoPage()
     QCOMPARE(item("usb")->height(), 180.0);
     std::string answer;
     QVERIFY(sim_control(sim, "video-usb new.webm b\\x20c.png", &answer));
-    QTRY_VERIFY(findItem(item("usb"), "usbfile-1"));
+    QTRY_VERIFY(visualChild(item("usb"), "usbfile-1"));
     QVERIFY(!item("usbHint")->isVisible());
     QVERIFY(item("usbCaptions")->isVisible());
     QCOMPARE(item("usb")->height(), 180.0 + 2 * 56);
 
     sim_journal_clear(sim);
-    tap(findItem(findItem(item("usb"), "usbfile-1"), "startImage"));
+    tap(visualChild(visualChild(item("usb"), "usbfile-1"), "startImage"));
     QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_ADD, 1, 2000));
     const std::vector<SimRequest> adds = m_standIn.requests(IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_ADD);
     QCOMPARE(QString::fromStdString(adds.front().value), QStringLiteral("b c.png"));
     QCOMPARE(adds.front().origin, uint32_t(ORIGIN_USER));
-    QTRY_VERIFY(findItem(start, "playstart-2"));
-    QCOMPARE(findItem(start, "playstart-2")->property("filename").toString(), QStringLiteral("b c.png"));
+    QTRY_VERIFY(visualChild(start, "playstart-2"));
+    QCOMPARE(visualChild(start, "playstart-2")->property("filename").toString(), QStringLiteral("b c.png"));
 
     // Rows are made anew from each reported list.
-    tap(findItem(findItem(start, "playstart-1"), "deleteImage"));
+    tap(visualChild(visualChild(start, "playstart-1"), "deleteImage"));
     QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_DELETE, 1, 2000));
     QCOMPARE(m_standIn.requests(IPC_CMD_SET_STRING, SV_VIDEO_PLAYLIST_START_DELETE).front().value,
              std::string("clip a.webm"));
