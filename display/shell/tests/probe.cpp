@@ -10,7 +10,7 @@
 // the window, "+" when it shows its unit on, its value active or itself
 // selected, "-" when it is dimmed or takes no touch, "~" while its ring
 // ignores taps after the last one, the picture a level ring shows or the
-// digits a count-down shows, and a text's text, percent-encoded; then the
+// digits a count-down shows, or else a text's text, percent-encoded; then the
 // halves of its ring or switch as NAME.plus, .minus, .on and .off. Outer
 // displays add their video:
 //   mainx=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
@@ -119,7 +119,7 @@ QString control(QQuickItem *item, qreal opacity)
         text += QLatin1Char('=') + picture.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
     else if (!digits.isEmpty())
         text += QLatin1Char('=') + digits;
-    if (item->inherits("QQuickText"))
+    else if (item->inherits("QQuickText"))
         text += QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(item->property("text").toString()));
     return text;
 }
