@@ -19,7 +19,8 @@ SensorModalForm {
 
     onVisibleChanged: {
         if (visible)
-            player.source = "gst-pipeline: " + videoPlaylistHandler.gstPipeline.arg(mediaDirectory()).arg("sensor.webm");
+            player.source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstPipeline,
+                                                                [mediaDirectory(), "sensor.webm"]);
         else
             player.source = "";
     }
