@@ -49,3 +49,21 @@ function(cabin_add_quick_test name)
   add_test(NAME ${name} COMMAND ${_target})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_environment}" LABELS display ${_quick_PROPERTIES})
 endfunction()
+
+# cabin_add_e2e_test(TARGET PREFIX SOURCES src... [LINK lib...]
+#                    [INCLUDES dir...] [DEFINITIONS def...] [DEPENDS target...])
+# An end-to-end GoogleTest program that starts display programs through
+# display_process.cpp, with a screens folder of its own in this build folder;
+# its tests registered under PREFIX, each given five minutes.
+function(cabin_add_e2e_test target prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 _e2e "" "" "SOURCES;LINK;INCLUDES;DEFINITIONS;DEPENDS")
+  add_executable(${target} ${_e2e_SOURCES} ${CMAKE_SOURCE_DIR}/display/configurations/tests/display_process.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/display/configurations/tests ${_e2e_INCLUDES})
+  target_link_libraries(${target} PRIVATE ${_e2e_LINK} cabin_sim cabin_client GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE ${_e2e_DEFINITIONS})
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/screens)
+  if(_e2e_DEPENDS)
+    add_dependencies(${target} ${_e2e_DEPENDS})
+  endif()
+  cabin_add_gtest(${target} ${prefix} LABELS display TIMEOUT 300)
+endfunction()
