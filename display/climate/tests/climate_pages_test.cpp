@@ -7,8 +7,8 @@
 
 #include "standinsetup.h"
 
-// Constants of the fan and video handlers, as bases of their QML stand-ins
-// (QML property names cannot start with a capital).
+// Constants of the fan handler, as a base of its QML stand-in (QML property
+// names cannot start with a capital).
 class FanFlags : public QObject
 {
     Q_OBJECT
@@ -21,24 +21,6 @@ public:
 private:
     const uint FEETFAN_CONFIG_FLAG = 4;
     const uint FANFLAG_NOFACE = 1;
-};
-
-class DisplayKinds : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(uint DISPLAY_NOVIDEO MEMBER DISPLAY_NOVIDEO CONSTANT)
-    Q_PROPERTY(uint DISPLAY_VIDEO MEMBER DISPLAY_VIDEO CONSTANT)
-    Q_PROPERTY(uint DISPLAY_T73 MEMBER DISPLAY_T73 CONSTANT)
-    Q_PROPERTY(uint DISPLAY_P58 MEMBER DISPLAY_P58 CONSTANT)
-
-public:
-    using QObject::QObject;
-
-private:
-    const uint DISPLAY_NOVIDEO = 1;
-    const uint DISPLAY_VIDEO = 2;
-    const uint DISPLAY_T73 = 4;
-    const uint DISPLAY_P58 = 5;
 };
 
 class ClimatePagesSetup : public StandInTestSetup

@@ -9,26 +9,6 @@
 
 #include "standinsetup.h"
 
-// The display kinds of the video menu handler, as a base for its QML
-// stand-in (QML property names cannot start with a capital).
-class DisplayKinds : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(uint DISPLAY_VIDEO MEMBER DISPLAY_VIDEO CONSTANT)
-    Q_PROPERTY(uint DISPLAY_STELO MEMBER DISPLAY_STELO CONSTANT)
-    Q_PROPERTY(uint DISPLAY_T73 MEMBER DISPLAY_T73 CONSTANT)
-    Q_PROPERTY(uint DISPLAY_P58 MEMBER DISPLAY_P58 CONSTANT)
-
-public:
-    using QObject::QObject;
-
-private:
-    const uint DISPLAY_VIDEO = 2;
-    const uint DISPLAY_STELO = 3;
-    const uint DISPLAY_T73 = 4;
-    const uint DISPLAY_P58 = 5;
-};
-
 class LightingPagesSetup : public StandInTestSetup
 {
 public:
@@ -52,4 +32,3 @@ int main(int argc, char **argv)
     return setup.run(argc, argv, "lighting_pages", QUICK_TEST_SOURCE_DIR);
 }
 
-#include "lighting_pages_test.moc"

@@ -38,6 +38,28 @@ private:
     const uint APPLICATION_T73INNEN = 4;
 };
 
+// The display kinds of the video menu handler, as a base for its QML
+// stand-ins (QML property names cannot start with a capital).
+class DisplayKinds : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(uint DISPLAY_NOVIDEO MEMBER DISPLAY_NOVIDEO CONSTANT)
+    Q_PROPERTY(uint DISPLAY_VIDEO MEMBER DISPLAY_VIDEO CONSTANT)
+    Q_PROPERTY(uint DISPLAY_STELO MEMBER DISPLAY_STELO CONSTANT)
+    Q_PROPERTY(uint DISPLAY_T73 MEMBER DISPLAY_T73 CONSTANT)
+    Q_PROPERTY(uint DISPLAY_P58 MEMBER DISPLAY_P58 CONSTANT)
+
+public:
+    using QObject::QObject;
+
+private:
+    const uint DISPLAY_NOVIDEO = 1;
+    const uint DISPLAY_VIDEO = 2;
+    const uint DISPLAY_STELO = 3;
+    const uint DISPLAY_T73 = 4;
+    const uint DISPLAY_P58 = 5;
+};
+
 // The page face from the common resources, and every stand-in document of
 // `standIns` as the context property of its name with a small initial:
 // LanguageHandler.qml is languageHandler.
