@@ -14,6 +14,12 @@ AudioMenuForm {
     property int rowCounter: 0
     property Item currentRow
     property Item pickerRow
+    // The handler's index notifies nothing of its own: reading the stored
+    // source makes the box ask again whenever centrald reports it.
+    readonly property int standbySourceIndex: {
+        audioHandler.standbySource;
+        return audioHandler.getSourceIndex();
+    }
 
     signal keyboardRequested(var callback, string text, int mode, bool webradio)
     signal playlistPanelRequested()
@@ -80,7 +86,6 @@ AudioMenuForm {
     }
 
     Component.onCompleted: {
-        standbySourceCombo.currentIndex = audioHandler.getSourceIndex();
         if (studioModeCombo.currentIndex === audioHandler.STUDIOMODE_WEBRADIO)
             rebuildStations();
     }
@@ -115,10 +120,8 @@ AudioMenuForm {
     studioModeCombo.onActivated: audioHandler.bcdPulseSelect = index
     channelCombo.onActivated: audioHandler.channelCount = [2, 4, 8][index]
     voiceLanguageCombo.onActivated: audioHandler.voiceLang = index
-    standbySourceCombo.onActivated: {
-        audioHandler.convertStandbySource(index);
-        standbySourceCombo.currentIndex = index;
-    }
+    standbySourceCombo.shownIndex: standbySourceIndex
+    standbySourceCombo.onActivated: audioHandler.convertStandbySource(index)
 
     playlistArea.onClicked: playlistPanelRequested()
     studioTestButton.onClicked: audioHandler.testStudioMusic()

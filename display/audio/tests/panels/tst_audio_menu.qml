@@ -232,7 +232,13 @@ Item {
             page.voiceLanguageCombo.activated(0);
             page.standbySourceCombo.activated(2);
             compare(audioHandler.journal(), ["voiceLang=0", "convertStandbySource(2)"]);
+            compare(page.standbySourceCombo.currentIndex, 1, "the stored source until centrald reports another");
+            audioHandler.put("standbySource", 34);
             compare(page.standbySourceCombo.currentIndex, 2);
+            audioHandler.put("standbySource", 1);
+            compare(page.standbySourceCombo.currentIndex, 0);
+            audioHandler.put("standbySource", 2);
+            compare(page.standbySourceCombo.currentIndex, -1, "no entry for another source");
         }
 
         function test_playlistAndStudioTest() {
