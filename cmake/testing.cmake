@@ -56,7 +56,18 @@ endfunction()
 # display_process.cpp, with a screens folder of its own in this build folder;
 # its tests registered under PREFIX, each given five minutes.
 function(cabin_add_e2e_test target prefix)
-  cmake_parse_arguments(PARSE_ARGV 2 _e2e "" "" "SOURCES;LINK;INCLUDES;DEFINITIONS;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 2 _e2e "" "" "SOURCES;LINK;INCLUDES;DEFINITIONS;DEPENDS;PROBES")
+  # PROBES: the configurations whose shell probe programs the test runs.
+  if(_e2e_PROBES)
+    list(APPEND _e2e_INCLUDES ${CMAKE_SOURCE_DIR}/display/shell/tests)
+    list(APPEND _e2e_DEFINITIONS
+      SHELL_PROBES_DIR="${CMAKE_BINARY_DIR}/display/shell/tests"
+      SHELL_CONFIGURATIONS_DIR="${CMAKE_BINARY_DIR}/display/configurations"
+      SHELL_CABINS_DIR="${CMAKE_SOURCE_DIR}/sim/cabins")
+    foreach(_name IN LISTS _e2e_PROBES)
+      list(APPEND _e2e_DEPENDS shell_probe_${_name})
+    endforeach()
+  endif()
   add_executable(${target} ${_e2e_SOURCES} ${CMAKE_SOURCE_DIR}/display/configurations/tests/display_process.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/display/configurations/tests ${_e2e_INCLUDES})
   target_link_libraries(${target} PRIVATE ${_e2e_LINK} cabin_sim cabin_client GTest::gtest_main)
