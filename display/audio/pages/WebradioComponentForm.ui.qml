@@ -13,6 +13,8 @@ Column {
     property alias urlField: urlField
     property alias preselectionButton: preselectionButton
     property alias deleteArea: deleteArea
+    // The fields give way on a narrow page, so the labels show whole.
+    readonly property int fieldWidth: Math.min(300, width - 260)
 
     width: parent ? parent.width : 720
 
@@ -29,7 +31,7 @@ Column {
         ServiceField {
             id: nameField
             objectName: "nameField"
-            width: 300
+            width: form.fieldWidth
             text: form.webradioName
         }
         ServiceButton {
@@ -46,7 +48,7 @@ Column {
         ServiceField {
             id: urlField
             objectName: "urlField"
-            width: 300
+            width: form.fieldWidth
             text: form.webradioUrl
         }
         Image {

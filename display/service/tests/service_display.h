@@ -191,14 +191,13 @@ public:
     }
     // Types `text` on the on-screen keyboard and confirms it: digits on the
     // numeric pad when it shows, else every character on its key (char.X).
-    // The keyboard opens on capitals and drops to small letters after a key;
-    // shift switches between the two.
-    bool type(const std::string &text)
+    // The keyboard opens on capitals and drops to small letters after a key
+    // (`capitals` false: it shows them already); shift switches between the two.
+    bool type(const std::string &text, bool capitals = true)
     {
         if (where("screenKeyboard.enter").x < 0)
             return false;
         const bool numeric = where("digit0", 1000).x >= 0;
-        bool capitals = true;
         for (char c : text) {
             const std::string key(1, c);
             const bool letter = std::isalpha(static_cast<unsigned char>(c));

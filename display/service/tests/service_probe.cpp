@@ -11,7 +11,12 @@
 //         uvBox=HEIGHT uvRows=LABEL,... (the UV level box's rows shown, top to bottom)
 //         lamps=g|y|-... (the DALI assignment's lamp strip: assigned, under test, neither)
 //         firmware=ADDRESS,... (the LED firmware list) unassigned=N menuShown=0|1 (the menu, also
-//         while it slides)
+//         while it slides) http=0|1|- (the keyboard's web-address key shown; "-" for one without)
+//         music= relax= usb= (the playlist page's files, top to bottom, or "-") musicHint= relaxHint=
+//         usbHint= (their hints shown) stations=NAME|URL,... stationRows=NAME,... (the audio page's
+//         station rows) studioRows=LABEL,... (the studio box's rows) studioMode= studioModeCount=
+//         studioModeEnabled= (the studio-mode combo) directory=NAME,... (the station picker's
+//         countries or stations) cutLabels=LABEL,... (row labels the audio page cuts short)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -113,24 +118,74 @@ const char *const SHOWN[][3] = {
     {"defaultPanelEnabled", "defaultPanelCombo", "enabled"}, {"defaultPanelOpacity", "defaultPanelCombo", "opacity"},
     {"runOn", "runOnStepper", "value"},         {"tubeLevel", "tubeStepper", "value"},
     {"headlightSelectable", "headlightSelectableSwitch", "checked"}, {"uvCaption", "uvLevelMenu", "caption"},
-    {"uvBox", "uvLevelBox", "height"},
+    {"uvBox", "uvLevelBox", "height"}, {"studioMode", "studioModeCombo", "displayText"},
+    {"studioModeCount", "studioModeCombo", "count"}, {"studioModeEnabled", "studioModeCombo", "enabled"},
 };
 
 QString blanksMarked(QString text) { return text.isEmpty() ? QStringLiteral("_") : text.replace(QLatin1Char(' '), QLatin1Char('_')); }
 
-// The labels of the rows a box shows, top to bottom.
-QString rowLabels(QQuickItem *box)
+// A property of the items named `name` that a box shows, top to bottom in
+// the box (the standing cabin turns its pages), blanks as "_"; "-" without
+// the box.
+QString shownInBox(QQuickItem *box, const char *name, const char *property = "text")
 {
-    QList<QQuickItem *> labels = box ? itemsOf(box) : QList<QQuickItem *>();
-    labels.erase(std::remove_if(labels.begin(), labels.end(),
-                                [](QQuickItem *label) { return label->objectName() != QLatin1String("rowLabel") || !shown(label); }),
-                 labels.end());
-    std::sort(labels.begin(), labels.end(),
-              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    if (!box)
+        return QStringLiteral("-");
+    QList<QQuickItem *> items = itemsOf(box);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [name](QQuickItem *item) { return item->objectName() != QLatin1String(name) || !shown(item); }),
+                items.end());
+    auto top = [box](QQuickItem *item) { return box->mapFromItem(item, QPointF()).y(); };
+    std::sort(items.begin(), items.end(), [&top](QQuickItem *a, QQuickItem *b) { return top(a) < top(b); });
     QStringList texts;
-    for (QQuickItem *label : labels)
-        texts << blanksMarked(label->property("text").toString());
-    return box ? texts.join(QLatin1Char(',')) : QStringLiteral("-");
+    for (QQuickItem *item : items)
+        texts << blanksMarked(item->property(property).toString());
+    return texts.join(QLatin1Char(','));
+}
+
+// The labels of the rows a box shows, top to bottom.
+QString rowLabels(QQuickItem *box) { return shownInBox(box, "rowLabel"); }
+
+// The audio pages: each playlist's files or its hint, the station rows (name
+// and address joined by "|"), the station picker's names.
+QString audioShown(const QHash<QString, QQuickItem *> &names)
+{
+    QString line;
+    for (const char *box : {"music", "relax", "usb"}) {
+        QQuickItem *page = names.value(QStringLiteral("audioPlaylist"));
+        QQuickItem *item = page ? page->findChild<QQuickItem *>(QLatin1String(box)) : nullptr;
+        line += QStringLiteral(" %1=%2 %1Hint=%3")
+                    .arg(QLatin1String(box), shownInBox(item, "caption"),
+                         shownInBox(item, box == QByteArray("usb") ? "usbHint" : "hint"));
+    }
+    static const QRegularExpression stationRow(QStringLiteral("^webradio-\\d+$"));
+    QList<QQuickItem *> rows;
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (stationRow.match(it.key()).hasMatch())
+            rows << it.value();
+    }
+    QQuickItem *column = names.value(QStringLiteral("stationColumn"));
+    if (!column)
+        rows.clear();
+    std::sort(rows.begin(), rows.end(), [column](QQuickItem *a, QQuickItem *b) {
+        return column->mapFromItem(a, QPointF()).y() < column->mapFromItem(b, QPointF()).y();
+    });
+    QStringList stations, rowNames;
+    for (QQuickItem *row : rows) {
+        stations << blanksMarked(row->property("webradioName").toString()) + QLatin1Char('|') +
+                        blanksMarked(row->property("webradioUrl").toString());
+        rowNames << row->objectName();
+    }
+    // Row labels the audio page cuts short.
+    QStringList cut;
+    for (QQuickItem *label : itemsOf(names.value(QStringLiteral("audioMenu")))) {
+        if (label->objectName() == QLatin1String("rowLabel") && shown(label) && label->property("truncated").toBool())
+            cut << blanksMarked(label->property("text").toString());
+    }
+    return line + QStringLiteral(" stations=%1 stationRows=%2 studioRows=%3 directory=%4 cutLabels=%5")
+                      .arg(stations.join(QLatin1Char(',')), rowNames.join(QLatin1Char(',')),
+                           rowLabels(names.value(QStringLiteral("studioBox"))),
+                           shownInBox(names.value(QStringLiteral("webradioPreselection")), "rowName"), cut.join(QLatin1Char(',')));
 }
 
 QString settingsShown(QObject *root)
@@ -142,11 +197,15 @@ QString settingsShown(QObject *root)
         line += QStringLiteral(" %1=%2").arg(QLatin1String(entry[0]),
                                              item ? blanksMarked(item->property(entry[2]).toString()) : QStringLiteral("-"));
     }
-    line += QStringLiteral(" uvRows=") + rowLabels(names.value(QStringLiteral("uvLevelBox")));
-    // How many characters the keyboard holds (never which).
+    line += QStringLiteral(" uvRows=") + rowLabels(names.value(QStringLiteral("uvLevelBox"))) + audioShown(names);
+    // How many characters the keyboard holds (never which), and whether it
+    // offers its web-address key ("-" for a keyboard without one).
     QQuickItem *keyboard = names.value(QStringLiteral("screenKeyboard"));
     QObject *input = keyboard ? keyboard->property("input").value<QObject *>() : nullptr;
-    return line + QStringLiteral(" typed=%1").arg(input ? input->property("length").toInt() : -1);
+    const QVariant http = keyboard ? keyboard->property("httpVisible") : QVariant();
+    return line + QStringLiteral(" typed=%1 http=%2")
+                      .arg(input ? input->property("length").toInt() : -1)
+                      .arg(http.isValid() ? QString::number(http.toBool()) : QStringLiteral("-"));
 }
 
 QString snapshot(QObject *root)
@@ -237,10 +296,17 @@ const char *const TARGETS[] = {
     "dynlightSwitch", "showRow.plusArea", "tubeCombo", "channelCombo", "addressField", "dataField", "sendButton",
     "initButton", "nextButton", "yesButton", "lampPanel1", "lampPanel9", "lampPanel11", "firmwareTubeCombo",
     "baseActiveSwatch", "colorSlider", "confirm", "cancel", "displayTestOutSwitch", "backlightInRow.plusArea",
-    "tubeFirmwareButton",
+    "tubeFirmwareButton", "audioMenu.scrollArea", "audioPlaylist.scrollArea", "studioSwitch", "webradioSwitch",
+    "studioModeCombo", "addButton", "playlistArea", "backButton", "screenKeyboard.http",
 };
 
-// Named by pattern: calendar cells, network entries; keys by their letter
+// Rows of lists by their names, with the buttons they publish (NAME.BUTTON):
+// playlist entries, USB files, web-radio stations, the station picker's rows.
+const QRegularExpression LIST_ROW(QStringLiteral("^(playmusic|playrelax|usbaudiofile|webradio|directoryRow)-\\d+$"));
+const char *const ROW_BUTTONS[] = {"upButton", "downButton", "deleteButton", "startAddButton", "endAddButton",
+                                   "nameField", "urlField", "preselectionButton", "deleteArea"};
+
+// Named by pattern: calendar cells, network entries; keys by their character
 // (char.X) and the entries of an open drop-down list by their text (option.X, blanks as "_").
 const QRegularExpression CALENDAR_CELL(QStringLiteral("^cal\\d\\d$"));
 const QRegularExpression NETWORK_ENTRY(QStringLiteral("^network\\d+$"));
@@ -272,9 +338,15 @@ QString positions(QObject *root)
     for (auto it = named.begin(); it != named.end(); ++it) {
         if (CALENDAR_CELL.match(it.key()).hasMatch() || NETWORK_ENTRY.match(it.key()).hasMatch())
             add(it.key(), it.value());
+        if (LIST_ROW.match(it.key()).hasMatch()) {
+            add(it.key(), it.value());
+            for (const char *button : ROW_BUTTONS)
+                add(it.key() + QLatin1Char('.') + QLatin1String(button), it.value()->property(button).value<QQuickItem *>());
+        }
         if (KEY.match(it.key()).hasMatch()) {
             const QString label = it.value()->property("text").value<QObject *>()->property("text").toString();
-            if (label.size() == 1 && label.at(0).isLetterOrNumber())
+            // "=" would end the name in the line.
+            if (label.size() == 1 && label.at(0).isPrint() && !label.at(0).isSpace() && label != QLatin1String("="))
                 add(QStringLiteral("char.") + label, it.value());
         }
     }
