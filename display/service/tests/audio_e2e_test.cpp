@@ -22,11 +22,6 @@ const char KLASSIK_URL[] = "http://klassik.example/stream";
 // Drags start this far left of a page's centre, off its buttons and fields.
 constexpr int ASIDE = 250;
 
-bool writes(Display &display, uint16_t command, int id, int count)
-{
-    return sim_journal_wait(display.sim(), command, id, count, STEP_TIMEOUT_MS);
-}
-
 // One station record: the name in 200 bytes, the address in 1024, each
 // padded with NUL bytes.
 std::string record(const std::string &name, const std::string &url)
@@ -66,13 +61,6 @@ bool reach(Display &display, const std::string &list, const std::string &target)
     for (int drag = 0; drag < 3 && display.where(target, 300).x < 0; ++drag)
         display.scroll(list, -400, ASIDE);
     return display.tapIn(list, target, ASIDE);
-}
-
-// Opens a drop-down list, taps the entry with `text` and waits until the
-// list has closed.
-bool choose(Display &display, const char *combo, const std::string &text)
-{
-    return display.tap(combo) && display.tap("option." + text) && display.gone("option." + text);
 }
 
 class AudioPages : public testing::Test

@@ -11,18 +11,6 @@ using namespace service_e2e;
 
 namespace {
 
-bool writes(Display &display, uint16_t command, int id, int count)
-{
-    return sim_journal_wait(display.sim(), command, id, count, STEP_TIMEOUT_MS);
-}
-
-// Opens a drop-down list, taps the entry with `text` (blanks as "_") and
-// waits until the list has closed.
-bool choose(Display &display, const char *combo, const std::string &text)
-{
-    return display.tap(combo) && display.tap("option." + text) && display.gone("option." + text);
-}
-
 // A preset of the decorative light: its colour written, then random off.
 void preset(Display &display, const char *entry, const char *colour)
 {

@@ -278,6 +278,19 @@ inline std::string stored(Display &display, const char *id)
     return answer.substr(0, answer.find_last_not_of("\n") + 1);
 }
 
+// Waits until the journal holds `count` requests of `command` on `id`.
+inline bool writes(Display &display, uint16_t command, int id, int count)
+{
+    return sim_journal_wait(display.sim(), command, id, count, STEP_TIMEOUT_MS);
+}
+
+// Opens a drop-down list, taps the entry with `text` (blanks as "_") and
+// waits until the list has closed.
+inline bool choose(Display &display, const char *combo, const std::string &text)
+{
+    return display.tap(combo) && display.tap("option." + text) && display.gone("option." + text);
+}
+
 // The values written to `id` by `command` since the journal was cleared, each
 // checked to come from the user.
 inline std::vector<std::string> userWrites(Display &display, uint16_t command, int id)

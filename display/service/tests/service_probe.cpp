@@ -317,9 +317,21 @@ const QRegularExpression KEY(QStringLiteral("^key\\d+\\.\\d+$"));
 // machine is too busy to draw it is not taken for one at rest.
 constexpr int RESTING_TICKS = 4;
 
-QString positions(QObject *root)
+// What the menu shows, without the pointer's counts and the keyboard's
+// entry: a change of it may move things at the next layout pass.
+QString content(QString state)
+{
+    static const QRegularExpression counts(QStringLiteral(" (presses|moves|typed)=\\S*"));
+    return state.remove(counts);
+}
+
+// A change of what the menu shows starts every count of rest again: until
+// the next frame lays the page out anew, its items stand where they stood.
+QString positions(QObject *root, bool changed)
 {
     static QHash<QString, QPair<QPoint, int>> seen;
+    if (changed)
+        seen.clear();
     QHash<QString, QPair<QPoint, int>> now;
     const QHash<QString, QQuickItem *> named = shownByName(root);
     QStringList entries;
@@ -391,7 +403,7 @@ void runCommand(const QString &line)
 
 void installProbe()
 {
-    static QString lastState, lastPositions;
+    static QString lastState, lastContent, lastPositions;
     static qint64 commandsRead = 0;
     auto *timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, []() {
@@ -411,7 +423,9 @@ void installProbe()
         if (!window)
             return;
         const QString now = snapshot(window);
-        const QString at = positions(window);
+        const QString shows = content(now);
+        const QString at = positions(window, shows != lastContent);
+        lastContent = shows;
         if (now != lastState && !now.isEmpty()) {
             lastState = now;
             printf("%s\n", now.toUtf8().constData());
