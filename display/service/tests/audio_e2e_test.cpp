@@ -92,7 +92,12 @@ protected:
     void stationFromTheDirectory();
     void playlists();
 
-    std::string shot(const char *what) const { return shown->name() + "_" + what + ".png"; }
+    // A grab once `target` has come to rest since the page last changed:
+    // by then the page has been drawn as the probe reports it.
+    bool grab(const std::string &target, const char *what) const
+    {
+        return shown->where(target).x >= 0 && shown->grab(shown->name() + "_" + what + ".png");
+    }
     // The object name of the station row shown at `index`.
     std::string stationRow(size_t index) const
     {
@@ -116,7 +121,7 @@ void AudioPages::studioModes()
     display.control("set SV_PILL_AUDIO_AVAILABLE 1");
     ASSERT_TRUE(display.waitFor("studioRows=BCD/Pulse,Kanäle studioMode=Pulse studioModeCount=2 cutLabels="))
         << display.probe();
-    EXPECT_TRUE(display.grab(shot("audio_without_webradio")));
+    EXPECT_TRUE(grab("studioModeCombo", "audio_without_webradio"));
     display.control("set SV_PILL_AUDIO_AVAILABLE 3");
     ASSERT_TRUE(display.waitFor("studioRows=Webradio_auswählbar,BCD/Pulse,Kanäle studioModeCount=2")) << display.probe();
 
@@ -179,14 +184,14 @@ void AudioPages::stationFromTheDirectory()
     ASSERT_TRUE(display.waitFor("stations=Welle|" + url + ",_|_")) << display.probe();
     ASSERT_TRUE(display.tap(stationRow(1) + ".preselectionButton")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor("panels=webradioPreselection directory=Deutschland,Österreich")) << display.probe();
-    EXPECT_TRUE(display.grab(shot("webradio_countries")));
+    EXPECT_TRUE(grab("directoryRow-1", "webradio_countries"));
     ASSERT_TRUE(display.tap("directoryRow-1"));
     ASSERT_TRUE(display.waitFor("directory=Alpenwelle")) << display.probe();
     ASSERT_TRUE(display.tap("backButton"));
     ASSERT_TRUE(display.waitFor("directory=Deutschland,Österreich")) << display.probe();
     ASSERT_TRUE(display.tap("directoryRow-0"));
     ASSERT_TRUE(display.waitFor("directory=Radio_Eins,Klassik")) << display.probe();
-    EXPECT_TRUE(display.grab(shot("webradio_stations")));
+    EXPECT_TRUE(grab("directoryRow-1", "webradio_stations"));
     EXPECT_EQ(uploads(display), 2);
     ASSERT_TRUE(display.tap("directoryRow-1"));
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_STUDIO_CHANNEL_COUNT, 3));
@@ -197,8 +202,7 @@ void AudioPages::stationFromTheDirectory()
     ASSERT_TRUE(display.waitFor("panels=audioMenu directory=- stations=Welle|" + url + ",Klassik|" + KLASSIK_URL))
         << display.probe();
     EXPECT_TRUE(display.waitFor("cutLabels=", 3000)) << display.probe();
-    ASSERT_TRUE(display.where(stationRow(1) + ".urlField").x >= 0);
-    EXPECT_TRUE(display.grab(shot("audio")));
+    EXPECT_TRUE(grab(stationRow(1) + ".urlField", "audio"));
 }
 
 // The USB files added to both lists, moved and deleted by name; the rows
@@ -210,7 +214,7 @@ void AudioPages::playlists()
     ASSERT_TRUE(display.waitFor(std::string("panels=audioPlaylist music= ") + MUSIC_HINT + " relax= " + RELAX_HINT +
                                 " usb=Sonnenaufgang.mp3,Meeresrauschen.mp3 usbHint="))
         << display.probe();
-    EXPECT_TRUE(display.grab(shot("playlist_empty")));
+    EXPECT_TRUE(grab("usbaudiofile-1.endAddButton", "playlist_empty"));
     sim_journal_clear(display.sim());
 
     const struct {
@@ -254,7 +258,7 @@ void AudioPages::playlists()
             for (const char *hidden : {"playmusic-0.upButton=", "playmusic-1.downButton=", "playrelax-0.upButton=",
                                        "playrelax-1.downButton="})
                 EXPECT_EQ(at.find(hidden), std::string::npos) << hidden;
-            EXPECT_TRUE(display.grab(shot("playlist_filled")));
+            EXPECT_TRUE(grab("playmusic-1.upButton", "playlist_filled"));
         }
     }
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_SET_STRING), int(std::size(edits)));
