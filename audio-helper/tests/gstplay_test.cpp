@@ -76,12 +76,7 @@ protected:
 
     bool wait_writes(uint16_t command, uint16_t id, size_t count)
     {
-        for (int waited = 0; waited < PLAY_MS; waited += 20) {
-            if (journal_writes(sim, command, id).size() >= count)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return eventually(PLAY_MS, [&]() { return journal_writes(sim, command, id).size() >= count; });
     }
 
     // A named element of the current pipeline (a reference), or null.
@@ -343,9 +338,14 @@ TEST_F(Playback, PlayFileStopsAPausedPipelineOfAnotherKind)
         ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, PLAYING, PLAY_MS)) << what;
         gstplay_pause();
         gstplay_play_file((dir + "/short.mp3").c_str(), nullptr);
-        EXPECT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Tester - Probe", PLAY_MS))
-            << what;
-        std::vector<std::string> titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
+        // The file's title after the cleared one: a late tag of the file the
+        // round before may still come in before the clearing.
+        std::vector<std::string> titles;
+        EXPECT_TRUE(eventually(PLAY_MS, [&]() {
+            titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
+            return std::find(std::find(titles.begin(), titles.end(), ""), titles.end(), "Tester - Probe") !=
+                   titles.end();
+        })) << what;
         EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 1) << what << ": a file pipeline was built";
         gstplay_stop();
     }

@@ -21,17 +21,6 @@ const int START_MS = 20000;
 const int WAIT_MS = 10000;
 const char SINK[] = "cabin_out";
 
-template <typename Condition>
-bool eventually(int timeout_ms, const Condition &condition)
-{
-    for (int waited = 0; waited < timeout_ms; waited += 20) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
-
 class StandInAudio : public ::testing::Test {
 protected:
     void SetUp() override

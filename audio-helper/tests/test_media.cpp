@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -142,15 +143,21 @@ std::vector<std::string> journal_writes(Sim *sim, uint16_t command, uint16_t id)
     return values;
 }
 
+bool eventually(int timeout_ms, const std::function<bool()> &condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 bool journal_wait_write(Sim *sim, uint16_t command, uint16_t id, const std::string &value, int timeout_ms)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    do {
-        for (const std::string &written : journal_writes(sim, command, id)) {
-            if (written == value)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    return eventually(timeout_ms, [&]() {
+        const std::vector<std::string> writes = journal_writes(sim, command, id);
+        return std::find(writes.begin(), writes.end(), value) != writes.end();
+    });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@ std::string run_command(const std::string &command);
 // (PulseAudio's raw value, -1 when pactl fails).
 std::vector<std::string> sink_streams(const std::string &sink, const std::string &binary);
 long sink_volume_raw(const std::string &sink);
+
+// Polls condition every 20 ms until it holds or timeout_ms passed.
+bool eventually(int timeout_ms, const std::function<bool()> &condition);
 
 // The values written to id with command, in journal order.
 std::vector<std::string> journal_writes(Sim *sim, uint16_t command, uint16_t id);

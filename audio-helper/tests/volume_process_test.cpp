@@ -48,17 +48,6 @@ std::string field_where(const std::string &text, size_t key, const std::string &
     return "";
 }
 
-template <typename Condition>
-bool eventually(const Condition &condition)
-{
-    for (int waited = 0; waited < WAIT_MS; waited += 20) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
-
 class HelperVolume : public OutputTest {
 protected:
     void SetUp() override
@@ -108,7 +97,7 @@ TEST_F(HelperVolume, StartUpChoosesTheSinkAndAppliesTheStandbyPreset)
     sim_set_int(helper.sim, SV_STANDBY_VOLUME, 3, 0);
     sim_set_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, 9, 0);
     start(0);
-    EXPECT_TRUE(eventually([] { return run_command("pactl get-default-sink") == bed.sink + "\n"; }));
+    EXPECT_TRUE(eventually(WAIT_MS, [] { return run_command("pactl get-default-sink") == bed.sink + "\n"; }));
     uint32_t level = 0;
     sim_get_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, &level);
     EXPECT_EQ(level, 3u);
@@ -123,7 +112,7 @@ TEST_F(HelperVolume, VolumeCommandAppliesTheLevelToTheSinkOrTheStudioPath)
     sim_set_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, 5, 0);
     send_command(8);
     long expected = static_cast<long>(pa_sw_volume_from_dB(-13));
-    EXPECT_TRUE(eventually([&] { return sink_volume(&bed) == expected; })) << helper_log(&helper);
+    EXPECT_TRUE(eventually(WAIT_MS, [&] { return sink_volume(&bed) == expected; })) << helper_log(&helper);
     EXPECT_EQ(sink_muted(&bed), 0);
 
     sim_set_int(helper.sim, SV_AUDIO_SOURCE, SOURCE_STUDIO, 0);
@@ -131,7 +120,7 @@ TEST_F(HelperVolume, VolumeCommandAppliesTheLevelToTheSinkOrTheStudioPath)
     sim_set_float(helper.sim, SV_STUDIO_VOLUME_ADJ, 6, 0);
     sim_set_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, 7, 0);
     send_command(8);
-    EXPECT_TRUE(eventually([&] { return codec_values(&bed)[BYPASS] == "102,102"; })) << helper_log(&helper);
+    EXPECT_TRUE(eventually(WAIT_MS, [&] { return codec_values(&bed)[BYPASS] == "102,102"; })) << helper_log(&helper);
     EXPECT_EQ(codec_values(&bed)[GAIN], "12,12");
     EXPECT_EQ(sink_muted(&bed), 1);
 }
@@ -142,9 +131,9 @@ TEST_F(HelperVolume, StandbyVideoSilencesTheStudioAndTakesItsPreset)
     sim_set_int(helper.sim, SV_VIDEO_STANDBY_VOLUME, 2, 0);
     start(SOURCE_STUDIO);
     // The greeting play command routes the studio line-in.
-    EXPECT_TRUE(eventually([&] { return switches_are("1"); })) << helper_log(&helper);
+    EXPECT_TRUE(eventually(WAIT_MS, [&] { return switches_are("1"); })) << helper_log(&helper);
     send_command(13);
-    EXPECT_TRUE(eventually([&] { return switches_are("0"); })) << helper_log(&helper);
+    EXPECT_TRUE(eventually(WAIT_MS, [&] { return switches_are("0"); })) << helper_log(&helper);
     EXPECT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_INT, SV_AUDIO_VOLUME_LEVEL, 2, WAIT_MS), 1);
     uint32_t level = 0;
     sim_get_int(helper.sim, SV_AUDIO_VOLUME_LEVEL, &level);
@@ -158,7 +147,7 @@ TEST_F(HelperVolume, BluetoothSourceRecordsFromTheBluetoothInput)
     start(SOURCE_BLUETOOTH);
     // "INDEX\tSOURCE\tCLIENT\t..." per recording stream.
     // One recording stream from that source.
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(eventually(WAIT_MS, [&] {
         return !field_where(run_command("pactl list source-outputs short"), 1, index, 0).empty();
     })) << helper_log(&helper);
 }
