@@ -41,6 +41,7 @@ Item {
             usable: audioHandler.mp3Selectable
         }
 
+        // As high as the other tiles, clear of the video above the row.
         Column {
             anchors.bottom: parent.bottom
             visible: form.mp3Active
@@ -49,7 +50,7 @@ Item {
             AudioTile {
                 id: musik
                 objectName: "musik"
-                height: 80
+                height: 55
                 iconSource: ""
                 active: Audio.has(form.source, audioHandler.SOURCE_MUSIC)
                 usable: audioHandler.mp3Selectable
@@ -58,7 +59,7 @@ Item {
             AudioTile {
                 id: relax
                 objectName: "relax"
-                height: 80
+                height: 55
                 iconSource: ""
                 active: Audio.has(form.source, audioHandler.SOURCE_RELAX)
                 usable: audioHandler.mp3Selectable

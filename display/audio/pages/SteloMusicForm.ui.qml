@@ -30,23 +30,25 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
         }
 
+        // Both columns side by side within the 450 pixels the side bar
+        // leaves of the upright page.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 30
+            spacing: 20
 
             Column {
                 spacing: 10
 
                 CaptionLabel {
                     id: sourceCaption
-                    width: 250
+                    width: 200
                     height: 60
                 }
 
                 ButtonChoice {
                     id: sourceChoice
                     objectName: "sourceChoice"
-                    width: 250
+                    width: 200
                     height: 260
                     choices: form.mp3Active ? 4 : 3
                     icon1: "qrc:/icons/innen_hor/studio_innen_hor_white.svg"
@@ -71,14 +73,14 @@ Item {
 
                 CaptionLabel {
                     id: trackCaption
-                    width: 260
+                    width: 220
                     height: 60
                 }
 
                 TrackSelection {
                     id: trackSelection
-                    width: 260
-                    height: 110
+                    width: 220
+                    height: 100
                 }
             }
         }

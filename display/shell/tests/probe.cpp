@@ -4,15 +4,20 @@
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
 //         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT];...
+//         outside=NAME,...
 // panels: those of the panel switches on shown pages (an outer display's
 // demonstration holds the inner main page with a switch of its own).
 // controls: the named controls of the shown panels, each with its centre in
 // the window, "+" when it shows its unit on, its value active or itself
-// selected, "-" when it is dimmed or takes no touch, "~" while its ring
-// ignores taps after the last one, the picture a level ring shows or the
-// digits a count-down shows, or else a text's text, percent-encoded; then the
-// halves of its ring or switch as NAME.plus, .minus, .on and .off. Outer
-// displays add their video:
+// selected, "-" when it is dimmed or takes no touch, "~" while its ring (or
+// the music strip it lies in) ignores taps after the last one, the picture a
+// level ring shows, the digits a count-down shows or the picture it is, or
+// else a text's text, percent-encoded; then the halves of its ring or switch
+// as NAME.plus, .minus, .on and .off, and the choices of a choice column as
+// NAME.choice1 to .choice4 with their own marks.
+// outside: the named controls of the shown panels not wholly inside their
+// panel, or reaching into the shown video tile. Outer displays add their
+// video:
 //   mainx=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
 //   tile=0|1 poster=NAME clip=NAME caption=TEXT tilestatus=STATUS tilepos=S
 // with the players' media status by name, files and caption percent-encoded.
@@ -72,7 +77,7 @@ QString visiblePanels(QObject *root)
 bool widgetPart(const QString &name)
 {
     static const QStringList parts = {QStringLiteral("text"), QStringLiteral("bracket"), QStringLiteral("icon"),
-                                      QStringLiteral("number")};
+                                      QStringLiteral("number"), QStringLiteral("strip")};
     return parts.contains(name);
 }
 
@@ -88,15 +93,17 @@ QString centreOf(QQuickItem *item)
     return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
 }
 
-// A ring's 120 ms timer after a tap still runs.
+// The 120 ms timer that ignores taps after one, of a ring (the control's
+// own, or the one it holds as its selection) or of the strip holding it:
+// the nearest one up from there.
 bool debouncing(QQuickItem *item)
 {
     auto *selection = item->property("selection").value<QQuickItem *>();
-    if (!selection)
-        return false;
-    for (QObject *child : selection->children()) {
-        if (child->property("interval").toInt() == 120 && child->property("running").toBool())
-            return true;
+    for (QQuickItem *up = selection ? selection : item; up; up = up->parentItem()) {
+        for (QObject *child : up->children()) {
+            if (child->property("interval").toInt() == 120)
+                return child->property("running").toBool();
+        }
     }
     return false;
 }
@@ -115,19 +122,31 @@ QString control(QQuickItem *item, qreal opacity)
     text += QLatin1Char('@') + centreOf(item);
     const QString picture = item->property("imageUrl").toString();
     const QString digits = item->property("digits").toString();
+    const QVariant source = item->property("source");
+    const auto named = [](const QString &url) {
+        return url.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    };
     if (!picture.isEmpty())
-        text += QLatin1Char('=') + picture.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        text += QLatin1Char('=') + named(picture);
     else if (!digits.isEmpty())
         text += QLatin1Char('=') + digits;
+    else if (source.type() == QVariant::Url && !source.toUrl().isEmpty())
+        text += QLatin1Char('=') + named(source.toUrl().toString());
     else if (item->inherits("QQuickText"))
         text += QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(item->property("text").toString()));
     return text;
 }
 
 
-// The touch halves of a control's ring or switch.
-void halves(QQuickItem *item, QStringList *controls)
+// The touch halves of a control's ring or switch, and the choices of a
+// choice column.
+void halves(QQuickItem *item, qreal opacity, QStringList *controls)
 {
+    static const QRegularExpression choice(QStringLiteral("^choice[1-4]$"));
+    for (QQuickItem *child : item->childItems()) {
+        if (child->isVisible() && choice.match(child->objectName()).hasMatch())
+            *controls << item->objectName() + QLatin1Char('.') + control(child, opacity * child->opacity());
+    }
     // A ring of its own (a level or track selection) or inside a control.
     auto *selection = item->property("selection").value<QQuickItem *>();
     if (!selection)
@@ -139,27 +158,56 @@ void halves(QQuickItem *item, QStringList *controls)
     }
 }
 
-void collectControls(QQuickItem *from, qreal opacity, QStringList *controls)
+// The named controls under `from`, each with the opacity it is shown at.
+void collectControls(QQuickItem *from, qreal opacity, QList<QPair<QQuickItem *, qreal>> *controls)
 {
     for (QQuickItem *child : from->childItems()) {
         if (!child->isVisible())
             continue;
         const qreal shown = opacity * child->opacity();
-        if (!child->objectName().isEmpty() && !widgetPart(child->objectName())) {
-            *controls << control(child, shown);
-            halves(child, controls);
-        } else {
+        if (!child->objectName().isEmpty() && !widgetPart(child->objectName()))
+            *controls << qMakePair(child, shown);
+        else
             collectControls(child, shown, controls);
-        }
     }
 }
 
 QString panelControls(QObject *root)
 {
     QStringList controls;
-    for (QQuickItem *panel : shownPanels(root))
-        collectControls(panel, panel->opacity(), &controls);
+    for (QQuickItem *panel : shownPanels(root)) {
+        QList<QPair<QQuickItem *, qreal>> found;
+        collectControls(panel, panel->opacity(), &found);
+        for (const auto &each : found) {
+            controls << control(each.first, each.second);
+            halves(each.first, each.second, &controls);
+        }
+    }
     return controls.join(QLatin1Char(';'));
+}
+
+// The controls of the shown panels reaching out of their panel, where the
+// page would cut them off or lay them under a side bar, or into the shown
+// video tile of an outer page.
+QString outsideControls(QObject *root)
+{
+    QStringList names;
+    auto *tile = root->findChild<QQuickItem *>(QStringLiteral("centerVideo"));
+    const QRectF video = tile && shown(tile) ? tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))
+                                             : QRectF();
+    for (QQuickItem *panel : shownPanels(root)) {
+        const QRectF area =
+            panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).adjusted(-1, -1, 1, 1);
+        QList<QPair<QQuickItem *, qreal>> found;
+        collectControls(panel, panel->opacity(), &found);
+        for (const auto &each : found) {
+            QQuickItem *item = each.first;
+            const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (!area.contains(bounds) || video.intersects(bounds))
+                names << item->objectName();
+        }
+    }
+    return names.join(QLatin1Char(','));
 }
 
 // The clock of the main page's shown panel: elapsed session time or clock.
@@ -242,12 +290,13 @@ QString snapshot()
     QObject *root = window;
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
-                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13")
+                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
-        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(root)) + QLatin1Char(' ') +
+        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(root), outsideControls(root)) +
+           QLatin1Char(' ') +
            videoState(root);
 }
 

@@ -462,15 +462,42 @@ const Road ROADS[] = {
       "grab airaroma_session"}},
 };
 
+// Each sets the cabin up for MP3 music at volume 4 of a standby maximum of
+// 10, starts the helper, then opens the panel; a session comes last, with
+// the panel chosen again in case the idle fall-back has hidden it.
 const Road MUSIC_ROADS[] = {
     // The title's markup is shown as it stands; level 5 of the volume table
     // is -15 dB.
     {"InnerMusic", "innerscreen", {180, 597},
      {"set set SV_MP3_SELECTABLE 1", "set set SV_STANDBY_VOLUME_MAX 10", "set set SV_AUDIO_VOLUME 4",
-      "helper <b>Lied</b> & Co",
-      "bar 939,99 music", "tap mp3", "write 175 18", "sounds", "shows track@512,323:%3Cb%3ELied%3C%2Fb%3E%20%26%20Co",
-      "grab music_playing", "tap volume.plus", "write 168 5", "sink -15", "tap trackSelection", "write 169 0",
-      "silent", "tap trackSelection", "write 169 1", "sounds"}},
+      "helper <b>Lied</b> & Co", "bar 939,99 music", "grab music", "tap mp3", "write 175 18", "sounds",
+      "shows track@512,323:%3Cb%3ELied%3C%2Fb%3E%20%26%20Co", "grab music_playing", "state panels=music outside=",
+      "tap volume.plus", "write 168 5", "sink -15", "tap trackSelection", "write 169 0", "silent",
+      "tap trackSelection", "write 169 1", "sounds", "set session start", "bar 939,99 music",
+      "state contrast=1 panels=music", "grab music_session"}},
+    // The strip's slider at the session's maximum of 10.
+    {"T73RedMusic", "t73redinnerscreen", {210, 797},
+     {"set set SV_MP3_SELECTABLE 1", "set set SV_STANDBY_VOLUME_MAX 10", "set set SV_MAX_VOLUME 10",
+      "set set SV_AUDIO_VOLUME 4", "helper <b>Lied</b> & Co", "bar 100,667 music", "grab music", "tap mp3",
+      "write 175 18", "sounds", "shows musik+@", "shows title@640,664:%3Cb%3ELied%3C%2Fb%3E%20%26%20Co",
+      "shows =pause_innen_hor_white", "grab music_playing", "state panels=music outside=", "tap louder",
+      "write 168 5", "sink -15", "tap play", "write 169 0", "silent", "shows =play_innen_hor_white", "tap play",
+      "write 169 1", "sounds", "set session start", "bar 100,667 music", "state contrast=1 panels=music",
+      "grab music_session"}},
+    // A tap on the chosen music turns the audio off.
+    {"SteloMusic", "stelodisplay", {1020, 590},
+     {"set set SV_MP3_SELECTABLE 1", "set set SV_STANDBY_VOLUME_MAX 10", "set set SV_AUDIO_VOLUME 4",
+      "helper <b>Lied</b> & Co", "bar 306,75 music", "grab music", "tap sourceChoice.choice2", "write 175 18",
+      "sounds", "shows sourceChoice.choice2+@", "shows track@830,375:%3Cb%3ELied%3C%2Fb%3E%20%26%20Co",
+      "grab music_playing", "state panels=music outside=", "tap volume.plus", "write 168 5", "sink -15",
+      "tap trackSelection", "write 169 0", "silent", "tap trackSelection", "write 169 1", "sounds",
+      "set session start", "bar 306,75 music", "state contrast=1 panels=music", "grab music_session",
+      "tap sourceChoice.choice2", "write 175 0", "silent"}},
+    // The outer panel has neither title nor volume; "Off" ends the music.
+    {"OuterAudio", "outerscreen", {210, 797},
+     {"set set SV_MP3_SELECTABLE 1", "helper <b>Lied</b> & Co", "bar 100,400 music", "grab music", "tap mp3",
+      "write 175 18", "sounds", "shows musik+@", "grab music_playing", "state panels=music outside=", "tap off",
+      "write 175 0", "silent", "shows off+@"}},
 };
 
 class ClimateRoad : public testing::TestWithParam<Road>
@@ -548,7 +575,8 @@ std::vector<SimRequest> writesOf(Sim *sim, uint16_t id)
     return writes;
 }
 
-void walk(const Road &road)
+// kind: the road's family, in the names of its pictures.
+void walk(const Road &road, const std::string &kind)
 {
     MusicMedia media;
     Cabin cabin(road.name, road.background);
@@ -646,7 +674,7 @@ void walk(const Road &road)
         } else if (verb == "grab") {
             // Frames follow the values a little later.
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            EXPECT_TRUE(cabin.grab(screenshot(road.name, ("climate_" + rest).c_str())));
+            EXPECT_TRUE(cabin.grab(screenshot(road.name, (kind + "_" + rest).c_str())));
         } else {
             FAIL() << "unknown step";
         }
@@ -656,12 +684,12 @@ void walk(const Road &road)
 
 TEST_P(ClimateRoad, WritesWhatItsControlsAsk)
 {
-    walk(GetParam());
+    walk(GetParam(), "climate");
 }
 
 TEST_P(MusicRoad, SoundsOnTheTestSink)
 {
-    walk(GetParam());
+    walk(GetParam(), "road");
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ClimateRoad, testing::ValuesIn(ROADS),

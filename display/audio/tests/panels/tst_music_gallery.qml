@@ -25,7 +25,7 @@ Rectangle {
             var panels = [
                 {name: "Music", width: 684, height: 600},
                 {name: "T73Music", width: 880, height: 800},
-                {name: "SteloMusic", width: 600, height: 874},
+                {name: "SteloMusic", width: 450, height: 1024},
                 {name: "AussenAudio", width: 880, height: 800},
                 {name: "AussenVoice", width: 880, height: 800},
             ];

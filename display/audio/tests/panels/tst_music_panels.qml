@@ -136,6 +136,22 @@ Item {
             compare(audioHandler.journal(), data.written);
         }
 
+        function test_bracketDuringASession_data() {
+            return [
+                {tag: "Music idle", panel: "Music", tanning: false},
+                {tag: "Music session", panel: "Music", tanning: true},
+                {tag: "T73Music idle", panel: "T73Music", tanning: false},
+                {tag: "T73Music session", panel: "T73Music", tanning: true},
+            ];
+        }
+
+        function test_bracketDuringASession(data) {
+            audioHandler.put("source", 18);
+            var bracket = create("qrc:/" + data.panel + ".qml").bracket;
+            tanningHandler.tanning = data.tanning;
+            compare(bracket.border.color, data.tanning ? colorHandler.borderInactiveHC : colorHandler.borderInactive);
+        }
+
         function test_t73StudioBecomesWebradio() {
             var panel = create("qrc:/T73Music.qml");
             var studio = findChild(panel, "studio");
