@@ -18,9 +18,10 @@
 // outside: the named controls of the shown panels not wholly inside their
 // panel, or reaching into the shown video tile. Outer displays add their
 // video:
-//   mainx=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
+//   mainx=X demox=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
 //   tile=0|1 poster=NAME clip=NAME caption=TEXT tilestatus=STATUS tilepos=S
-// with the players' media status by name, files and caption percent-encoded.
+// with the pages' places while they slide, the players' media status by name,
+// files and caption percent-encoded.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -245,6 +246,8 @@ QString videoState(QObject *root)
     // The main page slides in after the playlist.
     if (auto *main = root->findChild<QQuickItem *>(QStringLiteral("main")))
         fields << QStringLiteral("mainx=%1").arg(qRound(main->x()));
+    if (auto *demo = root->findChild<QQuickItem *>(QStringLiteral("demo")))
+        fields << QStringLiteral("demox=%1").arg(qRound(demo->x()));
     if (auto *playlist = root->findChild<QQuickItem *>(QStringLiteral("videoPlaylist"))) {
         auto *player = playlist->property("player").value<QObject *>();
         auto *picture = playlist->property("picture").value<QQuickItem *>();

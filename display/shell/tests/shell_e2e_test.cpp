@@ -448,7 +448,8 @@ const Road ROADS[] = {
       "write 118 1", "grab aqua", "set set SV_AQUA_COOL_PERCENT_LEFT 0", "shows aqua2-@", "tap aqua2", "quiet 118",
       // The logo's service choice, its demonstration of the inner display
       // and there "Lüftung".
-      "touch 640,770", "state choice=active", "grab choice", "touch 760,510", "state demo=active panels=general",
+      "touch 640,770", "state choice=active", "grab choice", "touch 760,510",
+      "state demo=active demox=0 panels=general",
       "bar 213,400 air", "tap body.plus", "write 141 1", "grab demo_air"}},
     {"T73OuterAir", "t73outerscreen", {210, 797},
      {"bar 100,666 air", "tap air1", "write 136 1", "tap air3", "write 136 3", "tap air7", "write 136 7",
@@ -497,7 +498,30 @@ const Road MUSIC_ROADS[] = {
     {"OuterAudio", "outerscreen", {210, 797},
      {"set set SV_MP3_SELECTABLE 1", "helper <b>Lied</b> & Co", "bar 100,400 music", "grab music", "tap mp3",
       "write 175 18", "sounds", "shows musik+@", "grab music_playing", "state panels=music outside=", "tap off",
-      "write 175 0", "silent", "shows off+@"}},
+      "write 175 0", "silent", "shows off+@",
+      // The demonstration's inner page and its music panel.
+      "touch 640,770", "state choice=active", "touch 760,510", "state demo=active demox=0 panels=general",
+      "bar 1067,199 music", "state panels=music outside=", "grab demo_music"}},
+};
+
+// The music panels of the other configurations, each opened from its side
+// bar and in its outer display's demonstration, choosing MP3 (without the
+// helper, so beside the roads above).
+const Road MUSIC_PANELS[] = {
+    {"T73Music", "t73innerscreen", {210, 797},
+     {"set set SV_MP3_SELECTABLE 1", "bar 1180,132 music", "grab music", "tap mp3", "write 175 18",
+      "shows musik+@", "state panels=music outside=", "grab music_mp3", "set session start", "bar 1180,132 music",
+      "state contrast=1 panels=music", "grab music_session"}},
+    {"T73OuterAudio", "t73outerscreen", {210, 797},
+     {"set set SV_MP3_SELECTABLE 1", "bar 1180,132 music", "grab music", "tap mp3", "write 175 18",
+      "shows musik+@", "state panels=music outside=", "grab music_mp3", "touch 640,770", "state choice=active",
+      "touch 640,710", "state demo=active demox=0", "bar 1180,132 music", "state panels=music outside=",
+      "grab demo_music"}},
+    {"T73RedOuterAudio", "t73redouterscreen", {210, 797},
+     {"set set SV_MP3_SELECTABLE 1", "bar 1180,199 music", "grab music", "tap mp3", "write 175 18",
+      "shows musik+@", "state panels=music outside=", "grab music_mp3", "touch 640,770", "state choice=active",
+      "touch 640,710", "state demo=active demox=0", "bar 100,667 music", "state panels=music outside=",
+      "grab demo_music"}},
 };
 
 class ClimateRoad : public testing::TestWithParam<Road>
@@ -506,6 +530,10 @@ class ClimateRoad : public testing::TestWithParam<Road>
 
 // On the private PulseAudio server, with the helper's /audio.
 class MusicRoad : public testing::TestWithParam<Road>
+{
+};
+
+class MusicPanel : public testing::TestWithParam<Road>
 {
 };
 
@@ -693,6 +721,13 @@ TEST_P(MusicRoad, SoundsOnTheTestSink)
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ClimateRoad, testing::ValuesIn(ROADS),
+                         [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
+TEST_P(MusicPanel, OpensFromItsSideBar)
+{
+    walk(GetParam(), "road");
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, MusicPanel, testing::ValuesIn(MUSIC_PANELS),
                          [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
 INSTANTIATE_TEST_SUITE_P(Configurations, MusicRoad, testing::ValuesIn(MUSIC_ROADS),
                          [](const testing::TestParamInfo<Road> &info) { return std::string(info.param.title); });
