@@ -2,11 +2,8 @@
 // choice writes its statevals with origin 1, and a new display language,
 // chosen here or elsewhere, re-translates every text on screen at once.
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -16,25 +13,17 @@
 #include "coretest.h"
 #include "patience.h"
 #include "visual_tree.h"
-#include "eventhandlermanager.h"
-#include "keepgldriver.h"
+#include "window_touch.h"
+#include "handler_host.h"
 #include "languagemenueventhandler.h"
 #include "videomenueventhandler.h"
 
 namespace {
 
 // The page, and a schedule row for a shared widget's texts.
-const char *const HOST_QML = R"(
-import QtQuick 2.15
-import QtQuick.Window 2.15
-import "qrc:/"
-Window {
-    width: 1280
-    height: 800
-    visible: true
+const char *const HOST_ITEMS = R"(
     LanguageMenu { objectName: "page"; width: 860; height: 620 }
     TimeSchedule { objectName: "scheduleRow"; y: 640 }
-}
 )";
 
 struct Write {
@@ -71,8 +60,7 @@ private:
     int currentIndex(const char *name) const { return item(name)->property("currentIndex").toInt(); }
     void setLanguages(uint display, uint voice, uint video);
     std::vector<Write> languageWrites() const;
-    void tap(QQuickItem *target);
-    void choose(const char *box, int index);
+    void choose(const char *box, int index) { chooseEntry(item(box), index); }
 
     StandIn m_standIn;
     QQmlApplicationEngine m_engine;
@@ -105,60 +93,12 @@ std::vector<Write> LanguagePageTest::languageWrites() const
     return writes;
 }
 
-void LanguagePageTest::tap(QQuickItem *target)
-{
-    auto *window = target->window();
-    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    QTest::mouseMove(window, centre);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-// Chosen with a real touch: open the box's list, tap the entry.
-void LanguagePageTest::choose(const char *box, int index)
-{
-    QQuickItem *combo = item(box);
-    QString shown;
-    QVERIFY(QMetaObject::invokeMethod(combo, "textAt", Q_RETURN_ARG(QString, shown), Q_ARG(int, index)));
-    tap(combo);
-    QObject *popup = combo->property("popup").value<QObject *>();
-    QTRY_VERIFY(popup->property("opened").toBool());
-    auto *list = popup->property("list").value<QQuickItem *>();
-    const auto entry = [list, shown]() -> QQuickItem * {
-        for (QQuickItem *delegate : list->property("contentItem").value<QQuickItem *>()->childItems()) {
-            auto *label = delegate->property("contentItem").value<QQuickItem *>();
-            if (label && label->property("text").toString() == shown)
-                return delegate;
-        }
-        return nullptr;
-    };
-    QTRY_VERIFY(entry());
-    tap(entry());
-    QTRY_VERIFY(!popup->property("visible").toBool());
-}
-
 void LanguagePageTest::initTestCase()
 {
-    keepGlDriverLoaded();
-    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
-    QVERIFY(font != -1);
-    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(font));
-
     sim_set_int(m_standIn.sim(), SV_LANGUAGE, 1, 0);
     sim_set_int(m_standIn.sim(), SV_VOICE_LANGUAGE, 1, 0);
     sim_set_int(m_standIn.sim(), SV_VIDEO_LANGUAGE, 1, 0);
-    EventHandlerManager &manager = EventHandlerManager::instance();
-    manager.registerContextProperties(m_engine);
-    connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            m_warnings << warning.toString();
-    });
-    m_engine.loadData(HOST_QML);
-    QVERIFY(!m_engine.rootObjects().isEmpty());
-    {
-        OutputCapture quiet(STDOUT_FILENO);
-        manager.connectHandlers(*qGuiApp, m_engine);
-    }
-    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(m_engine.rootObjects().first())));
+    loadOnHandlers(m_engine, hostWindow(HOST_ITEMS), &m_warnings);
 }
 
 void LanguagePageTest::init()
@@ -323,10 +263,10 @@ void LanguagePageTest::optionsButtonShowsTheSecondBox()
     item("page")->setProperty("moreOptions", false);
     QVERIFY(!item("moreOptionsBox")->isVisible());
     QCOMPARE(text("optionsText"), QStringLiteral("Weitere Optionen..."));
-    tap(item("optionsButton"));
+    touchItem(item("optionsButton"));
     QVERIFY(item("moreOptionsBox")->isVisible());
     QCOMPARE(text("optionsText"), QStringLiteral("Weniger Optionen"));
-    tap(item("optionsButton"));
+    touchItem(item("optionsButton"));
     QVERIFY(!item("moreOptionsBox")->isVisible());
 }
 

@@ -2,12 +2,9 @@
 // stand-in's socket: the domain list per cabin and login, the routing of
 // panels, keyboards and sub-panels, and what each panel sends.
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QQmlApplicationEngine>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -18,26 +15,18 @@
 #include "coretest.h"
 #include "patience.h"
 #include "visual_tree.h"
-#include "eventhandlermanager.h"
-#include "keepgldriver.h"
+#include "window_touch.h"
+#include "handler_host.h"
 #include "serviceeventhandler.h"
 #include "statusmenueventhandler.h"
 
 namespace {
 
-const char *const HOST_QML = R"(
-import QtQuick 2.15
-import QtQuick.Window 2.15
-import "qrc:/"
-Window {
-    width: 1280
-    height: 800
-    visible: true
+const char *const HOST_ITEMS = R"(
     Item {
         anchors.fill: parent
         %1 { id: serviceMenu; state: "active" }
     }
-}
 )";
 
 }  // namespace
@@ -82,7 +71,6 @@ private:
     void tap(QQuickItem *target);
     void tap(const char *name) { tap(item(name)); }
     void select(int domain);
-    void reveal(QQuickItem *target);
     void typeAndEnter(const QString &text);
     void login(uint level);
     QVariant call(const char *name, const char *method, const QVariant &argument = QVariant());
@@ -105,26 +93,12 @@ void ServicePagesTest::tap(QQuickItem *target)
     // Columns place what just became visible when they are polished.
     QTest::qWait(100);
     QVERIFY(target->isVisible());
-    reveal(target);
+    revealItem(target);
     QTest::qWait(30);
     const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre);
     // Past the keys' debounce.
     QTest::qWait(130);
-}
-
-// Scrolls the flickable that holds the target so that the target is in view.
-void ServicePagesTest::reveal(QQuickItem *target)
-{
-    QQuickItem *area = target->parentItem();
-    while (area && !area->property("flicking").isValid())
-        area = area->parentItem();
-    if (!area)
-        return;
-    auto *content = area->property("contentItem").value<QQuickItem *>();
-    const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
-    const qreal most = area->property("contentHeight").toReal() - area->height();
-    area->setProperty("contentY", qBound(0.0, top - area->height() / 2, qMax(0.0, most)));
 }
 
 void ServicePagesTest::select(int domain)
@@ -158,29 +132,13 @@ QVariant ServicePagesTest::call(const char *name, const char *method, const QVar
 
 void ServicePagesTest::initTestCase()
 {
-    keepGlDriverLoaded();
-    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
-    QVERIFY(font != -1);
-    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(font));
-
-    EventHandlerManager &manager = EventHandlerManager::instance();
-    manager.registerContextProperties(m_engine);
-    connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            m_warnings << warning.toString();
-    });
     for (const char *line : {"auth 1111 1", "auth 2222 2", "auth 3333 3", "set SV_PILL_CONNECTIVITY 7",
                              "set SV_PILL_AUDIO_AVAILABLE 1", "set SV_PILL_OUTDISPLAY_TYPE 2", "set SV_LANGUAGE 1"}) {
         std::string answer;
         QVERIFY(sim_control(m_standIn.sim(), line, &answer));
     }
-    m_engine.loadData(QString::fromLatin1(HOST_QML).arg(QLatin1String(m_page)).toUtf8());
-    QVERIFY(!m_engine.rootObjects().isEmpty());
-    {
-        OutputCapture quiet(STDOUT_FILENO);
-        manager.connectHandlers(*qGuiApp, m_engine);
-    }
-    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(m_engine.rootObjects().first())));
+    loadOnHandlers(m_engine, hostWindow(QString::fromLatin1(HOST_ITEMS).arg(QLatin1String(m_page)).toUtf8()),
+                   &m_warnings);
 }
 
 void ServicePagesTest::init()

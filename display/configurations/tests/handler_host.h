@@ -1,0 +1,56 @@
+// Pages in a window of this process on the program's handlers, loaded as the
+// program loads its root: the page font, the handlers published, the
+// document, then the handlers connected to it. Include after <QtTest>.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlError>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QtTest>
+#include <unistd.h>
+
+#include "coretest.h"
+#include "eventhandlermanager.h"
+#include "keepgldriver.h"
+
+// A 1280 x 800 window around `items`, which may name every document of the
+// resources.
+inline QByteArray hostWindow(const QByteArray &items)
+{
+    return QByteArray("import QtQuick 2.15\n"
+                      "import QtQuick.Window 2.15\n"
+                      "import \"qrc:/\"\n"
+                      "Window {\n"
+                      "    width: 1280\n"
+                      "    height: 800\n"
+                      "    visible: true\n") +
+           items + "}\n";
+}
+
+// Every QML warning of the engine is added to `warnings`.
+inline void loadOnHandlers(QQmlApplicationEngine &engine, const QByteArray &document, QStringList *warnings)
+{
+    keepGlDriverLoaded();
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/FuturaBook.ttf"));
+    QVERIFY(font != -1);
+    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), QFontDatabase::applicationFontFamilies(font));
+
+    EventHandlerManager &manager = EventHandlerManager::instance();
+    manager.registerContextProperties(engine);
+    QObject::connect(&engine, &QQmlEngine::warnings, [warnings](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            *warnings << error.toString();
+    });
+    engine.loadData(document);
+    QVERIFY(!engine.rootObjects().isEmpty());
+    {
+        OutputCapture quiet(STDOUT_FILENO);
+        manager.connectHandlers(*qGuiApp, engine);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(engine.rootObjects().first())));
+}
