@@ -92,10 +92,6 @@ void helper_teardown(HelperProcess *helper)
         std::error_code ignored;
         std::filesystem::remove_all(helper->dir, ignored);
     }
-    if (!helper->audio_dir.empty()) {
-        // The empty mount point the helper needed; busy while another helper uses it.
-        rmdir("/audio");
-    }
 }
 
 int helper_spawn(HelperProcess *helper, const std::vector<std::pair<std::string, std::string>> &env,
@@ -113,6 +109,8 @@ int helper_spawn(HelperProcess *helper, const std::vector<std::pair<std::string,
     std::string script = "set -e; mkdir -p /run/pulse; mount -t tmpfs tmpfs /run/pulse; ";
     if (!helper->pulse_socket.empty())
         script += "ln -s '" + helper->pulse_socket + "' /run/pulse/native; ";
+    // The mount point stays afterwards: removing it would detach the media
+    // of a helper that runs beside, in its own namespace, at that moment.
     if (!helper->audio_dir.empty())
         script += "mkdir -p /audio; mount --bind '" + helper->audio_dir + "' /audio; ";
     script += "exec \"$0\" \"$@\"";

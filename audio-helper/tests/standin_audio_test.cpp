@@ -47,8 +47,6 @@ protected:
         std::error_code ignored;
         if (!dir.empty())
             std::filesystem::remove_all(dir, ignored);
-        // The empty mount point the helper needed; busy while another helper uses it.
-        rmdir("/audio");
     }
 
     void control(const std::string &line)
