@@ -173,16 +173,31 @@ void collectControls(QQuickItem *from, qreal opacity, QList<QPair<QQuickItem *, 
     }
 }
 
-QString panelControls(QObject *root)
+// A named control of a shown panel, with the opacity it is shown at.
+struct PanelControl {
+    QQuickItem *panel;
+    QQuickItem *item;
+    qreal opacity;
+};
+
+QList<PanelControl> shownControls(QObject *root)
 {
-    QStringList controls;
+    QList<PanelControl> controls;
     for (QQuickItem *panel : shownPanels(root)) {
         QList<QPair<QQuickItem *, qreal>> found;
         collectControls(panel, panel->opacity(), &found);
-        for (const auto &each : found) {
-            controls << control(each.first, each.second);
-            halves(each.first, each.second, &controls);
-        }
+        for (const auto &each : found)
+            controls << PanelControl{panel, each.first, each.second};
+    }
+    return controls;
+}
+
+QString panelControls(const QList<PanelControl> &shown)
+{
+    QStringList controls;
+    for (const PanelControl &each : shown) {
+        controls << control(each.item, each.opacity);
+        halves(each.item, each.opacity, &controls);
     }
     return controls.join(QLatin1Char(';'));
 }
@@ -190,23 +205,18 @@ QString panelControls(QObject *root)
 // The controls of the shown panels reaching out of their panel, where the
 // page would cut them off or lay them under a side bar, or into the shown
 // video tile of an outer page.
-QString outsideControls(QObject *root)
+QString outsideControls(QObject *root, const QList<PanelControl> &controls)
 {
     QStringList names;
     auto *tile = root->findChild<QQuickItem *>(QStringLiteral("centerVideo"));
     const QRectF video = tile && shown(tile) ? tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))
                                              : QRectF();
-    for (QQuickItem *panel : shownPanels(root)) {
-        const QRectF area =
-            panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).adjusted(-1, -1, 1, 1);
-        QList<QPair<QQuickItem *, qreal>> found;
-        collectControls(panel, panel->opacity(), &found);
-        for (const auto &each : found) {
-            QQuickItem *item = each.first;
-            const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (!area.contains(bounds) || video.intersects(bounds))
-                names << item->objectName();
-        }
+    for (const PanelControl &each : controls) {
+        const QRectF area = each.panel->mapRectToScene(QRectF(0, 0, each.panel->width(), each.panel->height()))
+                                .adjusted(-1, -1, 1, 1);
+        const QRectF bounds = each.item->mapRectToScene(QRectF(0, 0, each.item->width(), each.item->height()));
+        if (!area.contains(bounds) || video.intersects(bounds))
+            names << each.item->objectName();
     }
     return names.join(QLatin1Char(','));
 }
@@ -292,13 +302,15 @@ QString snapshot()
     // QML objects are QObject children of the window, not of its content item.
     QObject *root = window;
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
+    const QList<PanelControl> controls = shownControls(root);
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
                           "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
-        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(root), outsideControls(root)) +
+        .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
+             outsideControls(root, controls)) +
            QLatin1Char(' ') +
            videoState(root);
 }
