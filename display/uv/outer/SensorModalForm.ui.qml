@@ -18,6 +18,12 @@ Rectangle {
         GradientStop { position: 1; color: "#000000" }
     }
 
+    // Every touch on the dialog stays here, off the wheel and the reset
+    // button beneath.
+    MouseArea {
+        anchors.fill: parent
+    }
+
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
