@@ -31,6 +31,16 @@ T73RedOuterscreenMainForm {
 
     logo.onServiceMenuRequested: serviceMenuRequested()
 
+    // centrald may report the cabin's front end only after the start: a
+    // shown light panel changes to the wheel of the front end it reports.
+    Connections {
+        target: sunshineHandler
+        function onRedEUFrontendChanged() {
+            if (panelSwitch.light.visible || panelSwitch.lightEu.visible)
+                MainPages.showPanel(panelSwitch, page.lightPanel(), true, false);
+        }
+    }
+
     Component.onCompleted: {
         MainPages.showPanel(panelSwitch, lightPanel(), false);
         // The tile stays hidden under the light panel, as after a click.
