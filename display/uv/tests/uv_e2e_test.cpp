@@ -83,6 +83,9 @@ constexpr Point T73_OUTER_SELECT = {100, 399};
 // the panel's right and 81 from its bottom) above its cross, and the white
 // left border of the result dialog (66 in from the panel, from 400 down).
 constexpr Point RESET_DISK = {954, 626}, RESULT_BORDER = {268, 573};
+// Just right of the result dialog's "Verwerfen" (186 wide), over the reset
+// disk beneath.
+constexpr Point BESIDE_DISCARD = {103, 0};
 
 const Road ROADS[] = {
     {"PlainInnerSunshine", "innerscreen", {180, 597}, false,
@@ -162,11 +165,22 @@ const Road ROADS[] = {
          {"straight below", TAP, "wheelArea", wheelAt(M_PI), {}, {}, 0, "", {{84, "3"}}, "segment3+"},
          {"straight above", TAP, "wheelArea", wheelAt(0), {}, {}, 0, "", {{84, "1"}}, "segment1+"},
          {"FourSegments", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
-         {"six segments", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, SV_PILL_UV_CODE, "", {}, ""},
-         {"side bar Light", TAP, "", {100, 199}, {}, {}, 0, "", {}, "segment2 segment4"},
+         // The shown wheel follows the front end centrald reports, also
+         // when it reports it late.
+         {"six segments", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, SV_PILL_UV_CODE, "", {}, "segment2 segment4"},
          {"between Energizing and Slimming", TAP, "wheelArea", wheelAt(3.66), {}, {}, 0, "panels=light",
           {{84, "1"}}, ""},
          {"Beauty", TAP, "wheelArea", wheelAt(1.0), {}, {}, 0, "", {{84, "2"}}, "segment2+ segment1@"},
+         {"four segments again", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 11"}, SV_PILL_UV_CODE, "", {},
+          "segment3 !segment2@"},
+         {"straight below again", TAP, "wheelArea", wheelAt(M_PI), {}, {}, 0, "panels=lightEu", {{84, "3"}},
+          "segment3+"},
+         // Under another panel the front end waits for the side bar.
+         {"side bar Air", TAP, "", {100, 600}, {}, {}, 0, "", {}, ""},
+         {"six segments under the fans", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, SV_PILL_UV_CODE,
+          "panels=air", {}, ""},
+         {"side bar Light", TAP, "", {100, 199}, {}, {}, 0, "panels=air", {}, "segment2 segment4"},
+         {"Beauty again", TAP, "wheelArea", wheelAt(1.0), {}, {}, 0, "panels=light", {{84, "2"}}, "segment2+"},
      }},
 };
 
@@ -213,14 +227,18 @@ const Road OUTER_ROADS[] = {
          {"valid measurement", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 125"}, 0,
           "", {}, "sensorMemory=02:05 resetButton"},
          {"SensorMemory", PICTURE, "#ffffff", RESET_DISK, {}, {}, 0, "", {}, ""},
-         {"measurement discarded", TAP, "resetButton", {0, 0}, {}, {}, 0, "", {{479, ""}}, "!sensorMemory@ !resetButton@"},
-         {"measuring", CABIN, "", {}, {}, {"set SV_SENSOR_REQUEST 1"}, 0, "", {}, "sensorBack"},
+         // The dialogs take every touch on them: none reaches the reset
+         // button beneath.
+         {"measuring", CABIN, "", {}, {}, {"set SV_SENSOR_REQUEST 1"}, 0, "", {}, "sensorBack resetButton"},
+         {"dialog over the reset button", TAP, "resetButton", {0, 0}, {}, {}, 0, "", {}, ""},
          {"wheel under the dialog", TAP, "wheelArea", wheelAt(M_PI / 2, 200), {}, {}, 0, "", {}, ""},
          {"SensorMeasuring", PICTURE, "", {}, {}, {}, 0, "", {}, ""},
-         {"dialog Back", TAP, "sensorBack", {0, 0}, {}, {}, 0, "", {{467, "0"}}, "!sensorBack@"},
+         {"dialog Back", TAP, "sensorBack", {0, 0}, {}, {}, 0, "", {{467, "0"}}, "!sensorBack@ resetButton"},
+         {"measurement discarded", TAP, "resetButton", {0, 0}, {}, {}, 0, "", {{479, ""}}, "!sensorMemory@ !resetButton@"},
          {"successful result", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 300"}, 0,
-          "", {}, "discardButton resultTime=05:00 statusIcon=sensor_success"},
-         {"SensorResult", PICTURE, "#ffffff", RESULT_BORDER, {}, {}, 0, "", {}, ""},
+          "", {}, "discardButton resultTime=05:00 statusIcon=sensor_success resetButton"},
+         {"beside Verwerfen", TAP, "discardButton", BESIDE_DISCARD, {}, {}, 0, "", {}, ""},
+         {"SensorResult", PICTURE, "#ffffff", RESULT_BORDER, {}, {}, 0, "", {}, "discardButton"},
          {"Verwerfen", TAP, "discardButton", {0, 0}, {}, {}, 0, "", {{479, ""}, {467, "0"}}, "!discardButton@"},
          {"failed result", CABIN, "", {}, {}, {"set SV_SENSOR_STATUS 2", "set SV_SENSOR_MEASURE_REMAINING 300"}, 0, "",
           {}, "statusIcon=sensor_failure !discardButton@ !resultTime@"},
