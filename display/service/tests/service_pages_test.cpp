@@ -49,6 +49,13 @@ private slots:
     void subPanelsAreRouted();
     void eachControlSendsItsRequest_data();
     void eachControlSendsItsRequest();
+    void settingSwitchWritesTheNegation_data();
+    void settingSwitchWritesTheNegation();
+    void settingStepperWritesOneStep_data();
+    void settingStepperWritesOneStep();
+    void aquaCoolBoxWritesTheLevel_data();
+    void aquaCoolBoxWritesTheLevel();
+    void feetFanStepperInertWithoutFeetFans();
     void ledFirmwareRowOnT73Cabins();
     void hardwareCodeAfterThirteenTaps();
     void xCodeIsTypedAndSent();
@@ -74,6 +81,7 @@ private:
     void typeAndEnter(const QString &text);
     void login(uint level);
     QVariant call(const char *name, const char *method, const QVariant &argument = QVariant());
+    QQuickItem *settingControl(int domain, const QString &control);
     QObject *menu() const { return item("serviceMenuItem"); }
     QStringList domains() const;
 
@@ -374,6 +382,188 @@ void ServicePagesTest::eachControlSendsItsRequest()
     QCOMPARE(int(requests.size()), 1);
     QCOMPARE(QString::fromStdString(requests.front().value), value);
     QCOMPARE(requests.front().origin, uint32_t(ORIGIN_USER));
+}
+
+// A control of the preselection page (domain 3) or of the UV level page
+// (domain 9), with that page shown on a cabin that has every device the
+// pages offer: audio with voice guidance, air conditioning, aroma, aqua
+// cool, a feet fan and the skin sensor, each one selectable.
+QQuickItem *ServicePagesTest::settingControl(int domain, const QString &control)
+{
+    Sim *sim = m_standIn.sim();
+    for (const char *line : {"set SV_VOICE_SELECTABLE 1", "set SV_PILL_AIRCON_AVAILABLE 1", "set SV_AIRCON_SELECTABLE 1",
+                             "set SV_PILL_AROMA_AVAILABLE 1", "set SV_AROMA_SELECTABLE 1",
+                             "set SV_PILL_AQUA_COOL_AVAILABLE 1", "set SV_AQUA_COOL_SELECTABLE 1",
+                             "set SV_PILL_FAN_CONFIGURATION 7", "set SV_PILL_SENSOR 1"}) {
+        std::string answer;
+        if (!sim_control(sim, line, &answer))
+            qFatal("%s: %s", line, answer.c_str());
+    }
+    select(domain);
+    QQuickItem *page = item(domain == 3 ? "preselectionMenu" : "uvLevelMenu");
+    QQuickItem *found = visualChild(page, control);
+    if (!found)
+        qFatal("no item %s", qPrintable(control));
+    return found;
+}
+
+void ServicePagesTest::settingSwitchWritesTheNegation_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("Voice") << 3 << "voiceSwitch" << 174;
+    QTest::newRow("Klimaanlage") << 3 << "airconSwitch" << 133;
+    QTest::newRow("Aroma") << 3 << "aromaSwitch" << 107;
+    QTest::newRow("Reinigungshinweis anzeigen") << 3 << "cleanHintSwitch" << 393;
+    QTest::newRow("Sensor HSI-Validierung") << 9 << "hsiSwitch" << 469;
+    QTest::newRow("Sensor Demomodus") << 9 << "demoSwitch" << 470;
+    QTest::newRow("Sensor RGB-Anzeige") << 9 << "rgbSwitch" << 459;
+}
+
+// Off, then on again: each tap one request with origin 1, and the switch
+// moves when centrald reports the value.
+void ServicePagesTest::settingSwitchWritesTheNegation()
+{
+    QFETCH(int, domain);
+    QFETCH(QString, control);
+    QFETCH(int, id);
+
+    Sim *sim = m_standIn.sim();
+    QQuickItem *target = settingControl(domain, control);
+    QTRY_VERIFY(target->isVisible());
+    QVERIFY(sim_set_bool(sim, uint16_t(id), true));
+    QTRY_VERIFY(target->property("checked").toBool());
+    QTRY_VERIFY(target->isEnabled());
+    sim_journal_clear(sim);
+    tap(target);
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 1, STEP_TIMEOUT_MS));
+    QTRY_VERIFY(!target->property("checked").toBool());
+    tap(target);
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 2, STEP_TIMEOUT_MS));
+    QTRY_VERIFY(target->property("checked").toBool());
+    const std::vector<SimRequest> writes = m_standIn.requests(IPC_CMD_SET_BOOL, id);
+    QCOMPARE(int(writes.size()), 2);
+    QCOMPARE(writes[0].value, std::string("0"));
+    QCOMPARE(writes[1].value, std::string("1"));
+    for (const SimRequest &write : writes)
+        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
+    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_BOOL), 2);
+}
+
+void ServicePagesTest::settingStepperWritesOneStep_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("Voreinstellung Körperlüfter") << 3 << "bodyFanStepper" << 142;
+    QTest::newRow("Voreinstellung Gesichtslüfter") << 3 << "faceFanStepper" << 139;
+    QTest::newRow("Voreinstellung Fußlüfter") << 3 << "feetFanStepper" << 145;
+    QTest::newRow("Lüfterstufe") << 3 << "runOnLevelStepper" << 150;
+    QTest::newRow("Gesichtsbräuner") << 9 << "faceStepper" << 77;
+    QTest::newRow("Maximale Besonnungszeit") << 9 << "maxTimeStepper" << 55;
+    QTest::newRow("Sensor Besonnungszeit") << 9 << "sensorTimeStepper" << 56;
+}
+
+// From 3, minus writes 2, and once centrald reports it, plus writes 3.
+void ServicePagesTest::settingStepperWritesOneStep()
+{
+    QFETCH(int, domain);
+    QFETCH(QString, control);
+    QFETCH(int, id);
+
+    Sim *sim = m_standIn.sim();
+    QQuickItem *stepper = settingControl(domain, control);
+    QTRY_VERIFY(stepper->isVisible());
+    const auto area = [stepper](const char *name) { return stepper->property(name).value<QQuickItem *>(); };
+    QVERIFY(sim_set_int(sim, uint16_t(id), 3));
+    QTRY_COMPARE(stepper->property("value").toString(), QStringLiteral("3"));
+    QTRY_VERIFY(area("plusArea")->property("enabled").toBool());
+    sim_journal_clear(sim);
+    tap(area("minusArea"));
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_INT, id, 1, STEP_TIMEOUT_MS));
+    QTRY_COMPARE(stepper->property("value").toString(), QStringLiteral("2"));
+    tap(area("plusArea"));
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_INT, id, 2, STEP_TIMEOUT_MS));
+    const std::vector<SimRequest> writes = m_standIn.requests(IPC_CMD_SET_INT, id);
+    QCOMPARE(int(writes.size()), 2);
+    QCOMPARE(writes[0].value, std::string("2"));
+    QCOMPARE(writes[1].value, std::string("3"));
+    for (const SimRequest &write : writes)
+        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
+    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_INT), 2);
+}
+
+void ServicePagesTest::aquaCoolBoxWritesTheLevel_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("Level 2") << 0 << 2 << "2";
+    QTest::newRow("Aus") << 3 << 0 << "0";
+}
+
+// An entry of "Aus", "Level 1" to "Level 3" touched in the open list: its
+// index written with origin 1; the box shows it once centrald reports it.
+void ServicePagesTest::aquaCoolBoxWritesTheLevel()
+{
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    QFETCH(QString, written);
+
+    if (QByteArray(m_page) == "SteloServiceMenu")
+        QSKIP("the standing cabin's lists open turned, for a page this host does not turn");
+    Sim *sim = m_standIn.sim();
+    QQuickItem *combo = settingControl(3, QStringLiteral("aquaCombo"));
+    QTRY_VERIFY(combo->isVisible());
+    QVERIFY(sim_set_int(sim, 119, uint32_t(stored)));
+    QTRY_COMPARE(combo->property("currentIndex").toInt(), stored);
+    QTRY_VERIFY(combo->isEnabled());
+    sim_journal_clear(sim);
+    revealItem(combo);
+    chooseEntry(combo, chosen);
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_INT, 119, 1, STEP_TIMEOUT_MS));
+    const std::vector<SimRequest> writes = m_standIn.requests(IPC_CMD_SET_INT, 119);
+    QCOMPARE(int(writes.size()), 1);
+    QCOMPARE(QString::fromStdString(writes.front().value), written);
+    QCOMPARE(writes.front().origin, uint32_t(ORIGIN_USER));
+    QTRY_COMPARE(combo->property("currentIndex").toInt(), chosen);
+}
+
+// Without the feet-fan bit (4) in the fan configuration the row is drawn at
+// half opacity and its buttons send nothing: the body fan's plus tapped
+// after them is the only write.
+void ServicePagesTest::feetFanStepperInertWithoutFeetFans()
+{
+    Sim *sim = m_standIn.sim();
+    QQuickItem *feet = settingControl(3, QStringLiteral("feetFanStepper"));
+    QQuickItem *body = item("bodyFanStepper");
+    QTRY_VERIFY(feet->isVisible());
+    QVERIFY(sim_set_int(sim, SV_PILL_FAN_CONFIGURATION, 3));
+    QQuickItem *plus = feet->property("plusArea").value<QQuickItem *>();
+    // A touch area's own "enabled", not the item's.
+    QTRY_VERIFY(!plus->property("enabled").toBool());
+    // As drawn within the row: label, value and both buttons.
+    const auto drawnAt = [feet](QQuickItem *part) {
+        qreal opacity = 1;
+        for (; part != feet; part = part->parentItem())
+            opacity *= part->opacity();
+        return opacity;
+    };
+    for (QQuickItem *part : {visualChild(feet, QStringLiteral("rowLabel")), visualChild(feet, QStringLiteral("rowValue")),
+                             feet->property("minusButton").value<QQuickItem *>(),
+                             feet->property("plusButton").value<QQuickItem *>()})
+        QCOMPARE(drawnAt(part), 0.5);
+    sim_journal_clear(sim);
+    tap(feet->property("minusArea").value<QQuickItem *>());
+    tap(plus);
+    tap(body->property("plusArea").value<QQuickItem *>());
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_INT, 142, 1, STEP_TIMEOUT_MS));
+    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_INT, 145), 0);
+    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_INT), 1);
 }
 
 // The T73 row asks for the LED firmware page, which the standing cabin has not.
