@@ -177,9 +177,10 @@ Item {
             aromaHandler.available = data.after.aroma;
             airconHandler.available = data.after.aircon;
             compare(page.columns.spacing, data.spacing[1]);
+            // The row laid out anew: the mist column first once the aroma
+            // column has gone, else after it and the spacing.
+            tryCompare(page.aqua, "x", data.mistFirst ? 0 : page.aroma.width + data.spacing[1]);
             tryVerify(function () { return page.groupPath !== before && framesTheMistColumn(page); });
-            // First in the row once the aroma column has gone.
-            compare(page.aqua.x === 0, data.mistFirst);
             compare(page.groupPath.data[0].strokeColor, "#ffffff");
             tanningHandler.tanning = true;
             compare(page.groupPath.data[0].strokeColor, "#000000");
