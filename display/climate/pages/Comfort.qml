@@ -2,8 +2,10 @@ import QtQuick 2.15
 import "Climate.js" as Climate
 
 // The outline is built anew whenever the row may have moved the mist
-// column: on a change of the row's width and whenever a unit's
-// availability is reported.
+// column: on a change of the row's width, whenever a unit's availability is
+// reported and when the mist column moves. A report comes before the row
+// has placed its columns again (two can come together, leaving the width
+// as it was), so the outline waits until the row has laid them out.
 ComfortForm {
     id: page
 
@@ -17,6 +19,7 @@ ComfortForm {
         if (groupPath !== null)
             groupPath.destroy();
         groupPath = null;
+        columns.forceLayout();
         var component = Qt.createComponent("ComfortButtonGroupPath.qml");
         var offset = Qt.point(aqua.x - columns.width / 2, aqua.y);
         var path = component.status === Component.Ready
@@ -28,20 +31,26 @@ ComfortForm {
         groupPath = path;
     }
 
+    // Once per pass of the event loop, after every report of that pass.
+    function requestGroupPath() {
+        Qt.callLater(rebuildGroupPath);
+    }
+
     Component.onCompleted: rebuildGroupPath()
-    columns.onWidthChanged: rebuildGroupPath()
+    columns.onWidthChanged: requestGroupPath()
+    aqua.onXChanged: requestGroupPath()
 
     Connections {
         target: aromaHandler
-        function onAvailableChanged() { page.rebuildGroupPath(); }
+        function onAvailableChanged() { page.requestGroupPath(); }
     }
     Connections {
         target: aquaHandler
-        function onAvailableChanged() { page.rebuildGroupPath(); }
+        function onAvailableChanged() { page.requestGroupPath(); }
     }
     Connections {
         target: airconHandler
-        function onAvailableChanged() { page.rebuildGroupPath(); }
+        function onAvailableChanged() { page.requestGroupPath(); }
     }
 
     aroma.onFlipped: aromaHandler.aroma = state

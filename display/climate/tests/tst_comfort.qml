@@ -144,21 +144,43 @@ Item {
             compare(centres, [-219, 0, 219]);
         }
 
-        // Without the air conditioning its column goes, the spacing opens
-        // to 120 and the outline is drawn anew for the moved mist column.
-        function test_outlineFollowsTheColumns() {
+        // The outline's vertical sides stand 15 left and 187 right of c,
+        // which lies on the mist column's left edge when the outline frames it.
+        function framesTheMistColumn(page) {
+            var path = page.groupPath;
+            return path !== null && path.parent === page.outlineArea
+                    && path.c === page.aqua.mapToItem(page.outlineArea, 0, 0).x;
+        }
+
+        function test_outlineFollowsTheColumns_data() {
+            return [
+                {tag: "air conditioning gone", before: {aroma: 1, aircon: 1}, after: {aroma: 1, aircon: 0},
+                 spacing: [47, 120], mistFirst: false},
+                {tag: "aroma gone and air conditioning back together", before: {aroma: 1, aircon: 0},
+                 after: {aroma: 0, aircon: 1}, spacing: [120, 120], mistFirst: true},
+                {tag: "aroma back", before: {aroma: 0, aircon: 1}, after: {aroma: 1, aircon: 1},
+                 spacing: [120, 47], mistFirst: false},
+            ];
+        }
+
+        // A change of what is fitted opens or closes the row (47 with all
+        // three units, else 120) and draws the outline anew around the mist
+        // column where the row has put it, also when two changes come
+        // together and the row keeps its width.
+        function test_outlineFollowsTheColumns(data) {
+            aromaHandler.available = data.before.aroma;
+            airconHandler.available = data.before.aircon;
             var page = createTemporaryObject(comfortComponent, host);
-            compare(page.columns.spacing, 47);
+            compare(page.columns.spacing, data.spacing[0]);
+            tryVerify(function () { return framesTheMistColumn(page); });
             var before = page.groupPath;
-            verify(before !== null);
-            compare(before.parent, page.outlineArea);
-            compare(before.aquaSelectOffset.x, page.aqua.x - page.columns.width / 2);
-            airconHandler.available = 0;
-            verify(!page.aircon.visible);
-            compare(page.columns.spacing, 120);
-            tryVerify(function () { return page.groupPath !== before && page.groupPath !== null; });
-            tryCompare(page.groupPath.aquaSelectOffset, "x", page.aqua.x - page.columns.width / 2);
-            compare(page.groupPath.parent, page.outlineArea);
+            aromaHandler.available = data.after.aroma;
+            airconHandler.available = data.after.aircon;
+            compare(page.columns.spacing, data.spacing[1]);
+            // The row laid out anew: the mist column first once the aroma
+            // column has gone, else after it and the spacing.
+            tryCompare(page.aqua, "x", data.mistFirst ? 0 : page.aroma.width + data.spacing[1]);
+            tryVerify(function () { return page.groupPath !== before && framesTheMistColumn(page); });
             compare(page.groupPath.data[0].strokeColor, "#ffffff");
             tanningHandler.tanning = true;
             compare(page.groupPath.data[0].strokeColor, "#000000");

@@ -150,24 +150,36 @@ Item {
         }
 
         // Eight stored entries show eight rows; the "+" adds rows up to
-        // seven only, and adding writes nothing.
+        // seven only, and adding writes nothing. The "+" stays at seven and
+        // more; the block grows by 135 a row and not at a press on a full list.
         function test_scheduleLimit() {
             var eight = "1:0#2:0#1,2:0#3:0#2,3:0#4:0#4,4:0#5:0#8,5:0#6:0#16,6:0#7:0#32,7:0#8:0#64,8:0#9:0#127";
             aromaHandler.cabinSchedule = eight;
             aromaHandler.scheduleWrites = [];
             var page = createTemporaryObject(aromaComponent, host);
+            var add = findChild(page.scheduleList, "scheduleAdd");
             compare(page.scheduleList.rows.length, 8);
+            verify(add.visible);
             tap(page.scheduleList.addArea);
             compare(page.scheduleList.rows.length, 8);
             aromaHandler.cabinSchedule = "1:0#2:0#1,2:0#3:0#2,3:0#4:0#4,4:0#5:0#8,5:0#6:0#16,6:0#7:0#32";
             configMenuHandler.authLevel = 1;
             compare(page.scheduleList.rows.length, 6);
+            var block = page.scheduleSection;
+            tryCompare(findChild(page.scheduleList, "scheduleRows"), "height", 6 * 135);
+            var six = block.height;
             aromaHandler.scheduleWrites = [];
             tap(page.scheduleList.addArea);
             compare(page.scheduleList.rows.length, 7);
+            tryCompare(block, "height", six + 135);
+            verify(add.visible);
             tap(page.scheduleList.addArea);
             compare(page.scheduleList.rows.length, 7);
+            compare(block.height, six + 135);
+            verify(add.visible);
             compare(aromaHandler.scheduleWrites, []);
+            page.scheduleList.rows[6].deleteSchedule();
+            tryCompare(block, "height", six);
         }
 
         // The rows are built at creation and at a login change only; the

@@ -193,6 +193,7 @@ ServicePanel {
             id: scheduleList
             objectName: "scheduleList"
             available: form.dekoAvailable !== 0
+            addHiddenWhenFull: true
         }
     }
 }

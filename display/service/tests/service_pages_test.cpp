@@ -47,6 +47,9 @@ private slots:
     void inactivityClosesWithoutAsking();
     void resetMenuWaitsForTheSlideOut();
     void subPanelsAreRouted();
+    void pickedColourIsWritten_data();
+    void pickedColourIsWritten();
+    void assignmentPageClosesItself();
     void eachControlSendsItsRequest_data();
     void eachControlSendsItsRequest();
     void settingSwitchWritesTheNegation_data();
@@ -75,8 +78,9 @@ private slots:
 private:
     QQuickItem *item(const char *name) const;
     QVariant read(const char *name, const char *property) const { return item(name)->property(property); }
-    void tap(QQuickItem *target);
+    void tap(QQuickItem *target) { tapAt(target, QPointF(target->width() / 2, target->height() / 2)); }
     void tap(const char *name) { tap(item(name)); }
+    void tapAt(QQuickItem *target, QPointF point);
     void select(int domain);
     void typeAndEnter(const QString &text);
     void login(uint level);
@@ -96,15 +100,15 @@ QQuickItem *ServicePagesTest::item(const char *name) const
     return windowItem(m_engine, name);
 }
 
-void ServicePagesTest::tap(QQuickItem *target)
+// A click at `point` of the target, in its own coordinates.
+void ServicePagesTest::tapAt(QQuickItem *target, QPointF point)
 {
     // Columns place what just became visible when they are polished.
     QTest::qWait(100);
     QVERIFY(target->isVisible());
     revealItem(target);
     QTest::qWait(30);
-    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
     // Past the keys' debounce.
     QTest::qWait(130);
 }
@@ -262,6 +266,105 @@ void ServicePagesTest::subPanelsAreRouted()
         QTRY_VERIFY(item("serviceMenuDomainList")->isVisible());
         login(3);
     }
+}
+
+void ServicePagesTest::pickedColourIsWritten_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("sliders");
+    QTest::addColumn<int>("hueEnd");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("written");
+
+    // Hue, saturation and value as the picker opens on the stored colour;
+    // the hue slider then pressed at its left end (0), its right end (359)
+    // or not at all (-1).
+    QTest::newRow("hue to red") << "indicationSwatch" << int(SV_COLOR_INDICATION) << 0xfec900 << QList<int>{47, 255, 254}
+                                << 0 << "confirm" << QStringList{QString::number(0xfe0000)};
+    QTest::newRow("a grey stays grey") << "captionSwatch" << int(SV_COLOR_CAPTION) << 0x808080 << QList<int>{0, 0, 128}
+                                       << 359 << "confirm" << QStringList{QString::number(0x808080)};
+    QTest::newRow("Ok unchanged") << "baseActiveSwatch" << int(SV_COLOR_BASE_ACTIVE) << 0x12ab34
+                                  << QList<int>{133, 228, 171} << -1 << "confirm"
+                                  << QStringList{QString::number(0x12ab34)};
+    QTest::newRow("Abbrechen") << "borderActiveSwatch" << int(SV_COLOR_BORDER_ACTIVE) << 0x00ff00
+                               << QList<int>{120, 255, 255} << 0 << "cancel" << QStringList{};
+}
+
+// A swatch opens the frame's picker on the role's colour; "Ok" hands the
+// picker's colour to the swatch's callback, which writes it to centrald
+// through the colour handler; "Abbrechen" writes nothing. Either way the
+// appearance panel comes back.
+void ServicePagesTest::pickedColourIsWritten()
+{
+    QFETCH(QString, swatch);
+    QFETCH(int, id);
+    QFETCH(int, stored);
+    QFETCH(QList<int>, sliders);
+    QFETCH(int, hueEnd);
+    QFETCH(QString, button);
+    QFETCH(QStringList, written);
+
+    QVERIFY(sim_set_int(m_standIn.sim(), uint16_t(id), uint32_t(stored)));
+    select(16);
+    QQuickItem *role = item(swatch.toLatin1().constData());
+    QTRY_COMPARE(role->property("color").value<QColor>(), QColor(QRgb(stored)));
+    sim_journal_clear(m_standIn.sim());
+    tap(role);
+    QQuickItem *picker = item("colorPicker");
+    QVERIFY(picker->isVisible());
+    QVERIFY(!item("appearanceMenu")->isVisible());
+    QCOMPARE((QList<int>{read("colorSlider", "value").toInt(), read("saturationSlider", "value").toInt(),
+                         read("brightnessSlider", "value").toInt()}),
+             sliders);
+    if (hueEnd >= 0) {
+        QQuickItem *hue = item("colorSlider");
+        tapAt(hue, QPointF(hueEnd == 0 ? 1 : hue->width() - 1, hue->height() / 2));
+        QCOMPARE(read("colorSlider", "value").toInt(), hueEnd);
+    }
+    tap(picker->property(button.toLatin1().constData()).value<QQuickItem *>());
+    QVERIFY(!picker->isVisible());
+    QVERIFY(item("appearanceMenu")->isVisible());
+    QStringList values;
+    for (const SimRequest &request : m_standIn.requests(IPC_CMD_SET_INT, id)) {
+        values << QString::fromStdString(request.value);
+        QCOMPARE(request.origin, uint32_t(ORIGIN_USER));
+    }
+    QCOMPARE(values, written);
+    if (!written.isEmpty())
+        QTRY_COMPARE(role->property("color").value<QColor>(), QColor(QRgb(written.first().toUInt())));
+}
+
+// The assignment page's own close, with centrald's question open: the host
+// puts the DALI page and the domain list back and cancels the
+// initialisation, which takes the question away; the menu stays open.
+void ServicePagesTest::assignmentPageClosesItself()
+{
+    if (QByteArray(m_page) == "SteloServiceMenu")
+        QSKIP("the standing cabin's menu has no assignment page");
+    select(14);
+    tap("initButton");
+    QQuickItem *assignment = item("daliAssignmentMenu");
+    QTRY_VERIFY(assignment->isVisible());
+    QVERIFY(!item("daliManualMenu")->isVisible());
+    QVERIFY(!item("serviceMenuDomainList")->isVisible());
+    std::string answer;
+    QVERIFY(sim_control(m_standIn.sim(), "error daliinit yesno DALI|Leuchtet die Lampe?", &answer));
+    QTRY_VERIFY(item("questionArea")->isVisible());
+    QSignalSpy closes(menu(), SIGNAL(closeRequested(bool)));
+    sim_journal_clear(m_standIn.sim());
+    QVERIFY(QMetaObject::invokeMethod(assignment, "closeRequested"));
+    QVERIFY(!assignment->isVisible());
+    QVERIFY(item("daliManualMenu")->isVisible());
+    QVERIFY(item("serviceMenuDomainList")->isVisible());
+    const std::vector<SimRequest> cancels = m_standIn.requests(IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL);
+    QCOMPARE(int(cancels.size()), 1);
+    QCOMPARE(cancels.front().origin, uint32_t(ORIGIN_USER));
+    bool asking = true;
+    QVERIFY(sim_get_bool(m_standIn.sim(), SV_ERROR_ACTIVE, &asking));
+    QVERIFY(!asking);
+    QCOMPARE(closes.count(), 0);
 }
 
 // The video page: a built-in entry has no buttons, a user entry right after it

@@ -53,7 +53,8 @@ TimeScheduleListForm {
         ScheduleString.entries(schedule).forEach(function (entry) { addRow(entry); });
     }
 
-    addArea.enabled: available && rows.length < maxRows
+    full: rows.length >= maxRows
+    addArea.enabled: available
     addArea.onClicked: {
         if (rows.length < maxRows)
             addRow();

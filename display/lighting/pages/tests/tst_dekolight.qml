@@ -275,6 +275,9 @@ Item {
             var page = makePage();
             var list = page.scheduleList;
             compare(list.rows.length, 2);
+            // 135 apart: a row of 125 and its gap.
+            tryCompare(list.rows[1], "y", 135);
+            compare(list.rows[0].y, 0);
             var add = findChild(list, "scheduleAddArea");
             var shown = findChild(list, "scheduleAdd");
             page.scrollArea.contentY = page.scrollArea.contentHeight - page.scrollArea.height;

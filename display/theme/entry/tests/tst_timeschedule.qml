@@ -210,21 +210,58 @@ Item {
             compare(page.written, "");
         }
 
-        function test_addAreaStopsAtSevenRows() {
+        function test_addAreaStopsAtSevenRows_data() {
+            return [
+                {tag: "kept when full", addHiddenWhenFull: false},
+                {tag: "hidden when full", addHiddenWhenFull: true},
+            ];
+        }
+
+        // Seven rows at most; a press on a "+" kept at seven does nothing,
+        // and one hidden at seven comes back when a row goes.
+        function test_addAreaStopsAtSevenRows(data) {
             page.available = true;
+            page.addHiddenWhenFull = data.addHiddenWhenFull;
             var add = findChild(page, "scheduleAddArea");
+            var shown = findChild(page, "scheduleAdd");
             for (var i = 0; i < 6; i++)
                 mouseClick(add, add.width / 2, add.height / 2);
             compare(page.rows.length, 6);
-            verify(add.visible);
+            verify(shown.visible);
             mouseClick(add, add.width / 2, add.height / 2);
             compare(page.rows.length, 7);
-            verify(!findChild(page, "scheduleAdd").visible);
+            compare(shown.visible, !data.addHiddenWhenFull);
+            if (shown.visible) {
+                mouseClick(add, add.width / 2, add.height / 2);
+                compare(page.rows.length, 7);
+            }
             compare(page.writes, 0);
             page.rows[3].deleteSchedule();
             compare(page.rows.length, 6);
-            tryVerify(function () { return findChild(page, "scheduleAdd").visible; });
+            tryVerify(function () { return shown.visible; });
             compare(page.writes, 1);
+            page.addHiddenWhenFull = false;
+        }
+
+        function test_rowsStand135Apart_data() {
+            return [0, 1, 2, 7, 8].map(function (count) { return {tag: count + " rows", rows: count}; });
+        }
+
+        // Each row 125 high with its gap, 135 a row: the rows of the list
+        // 135 apart and the list 135 higher for each row.
+        function test_rowsStand135Apart(data) {
+            var entries = [];
+            for (var i = 0; i < data.rows; i++)
+                entries.push(i + ":0#" + (i + 1) + ":0#1");
+            page.apply(entries.join(","));
+            compare(page.rows.length, data.rows);
+            var rows = findChild(page, "scheduleRows");
+            tryCompare(rows, "height", 135 * data.rows);
+            page.rows.forEach(function (row, index) {
+                compare(row.height, 125);
+                compare(row.y, 135 * index);
+            });
+            compare(findChild(page, "scheduleAdd").y, 135 * data.rows);
         }
 
         function test_rowNamesAreNeverReused() {
