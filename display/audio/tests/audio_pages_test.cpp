@@ -487,13 +487,13 @@ void AudioPagesTest::plusAddsUpToEightStations()
     QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_INT), 0);
 }
 
-// The address with the http key, the name without; every row is uploaded,
-// and centrald's list then leaves out the empty ones.
+// The address with the http key, the name without; every row is uploaded.
+// The station edited is one centrald holds already: a row added with "+"
+// lives only until centrald's next report of the list, which a busy
+// connection may bring at any moment (a re-read after a lost answer).
 void AudioPagesTest::stationEditedOnTheKeyboard()
 {
-    showStations({{"Eins", "http://eins.example/live"}});
-    tap(item("addButton"));
-    QTRY_COMPARE(stationRows().size(), 2);
+    showStations({{"Eins", "http://eins.example/live"}, {"Zwei", ""}});
     QObject *keyboard = item("screenKeyboard");
     tap(stationRows()[1]->property("urlField").value<QQuickItem *>());
     QTRY_VERIFY(keyboard->property("visible").toBool());
@@ -504,17 +504,17 @@ void AudioPagesTest::stationEditedOnTheKeyboard()
     tap(keyboard->property("http").value<QQuickItem *>());
     QTRY_COMPARE(input->property("text").toString(), QStringLiteral("https://"));
     typeAndEnter(QStringLiteral("https://zwei.example/live"));
-    checkUpload({{"Eins", "http://eins.example/live"}, {"", "https://zwei.example/live"}});
+    checkUpload({{"Eins", "http://eins.example/live"}, {"Zwei", "https://zwei.example/live"}});
 
     // The rows made anew from the list centrald reports.
     sim_journal_clear(m_standIn.sim());
-    QTRY_COMPARE(shownStations(), (QStringList{"Eins;http://eins.example/live", ";https://zwei.example/live"}));
+    QTRY_COMPARE(shownStations(), (QStringList{"Eins;http://eins.example/live", "Zwei;https://zwei.example/live"}));
     tap(stationRows()[1]->property("nameField").value<QQuickItem *>());
     QTRY_VERIFY(keyboard->property("visible").toBool());
     QVERIFY(!keyboard->property("httpVisible").toBool());
     typeAndEnter(QStringLiteral("Zwei <b>"));
     checkUpload({{"Eins", "http://eins.example/live"}, {"Zwei <b>", "https://zwei.example/live"}});
-    QTRY_COMPARE(stationRows()[1]->property("webradioName").toString(), QStringLiteral("Zwei <b>"));
+    QTRY_COMPARE(shownStations(), (QStringList{"Eins;http://eins.example/live", "Zwei <b>;https://zwei.example/live"}));
 }
 
 // Countries, then one's stations; back from the stations shows the

@@ -281,10 +281,13 @@ void LightingTest::tubeInitialisation()
     h.setDaliManualAddress(9);
     QVERIFY(follow(h, [&]() { return h.daliManualAddress() == 9 && h.daliManualData() == 200; }));
     h.sendToDali();
-    std::string level;
-    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_TRIGGER_ACTION, SV_DALI_SEND, 1, 1000));
-    QVERIFY(sim_control(m_standIn.sim(), "dali-level 3 9", &level));
-    QCOMPARE(level, std::string("200"));
+    // The bus sets the level a moment after it took the send.
+    const auto level = [this]() {
+        std::string answer;
+        return sim_control(m_standIn.sim(), "dali-level 3 9", &answer) ? answer : std::string("refused");
+    };
+    QTRY_COMPARE(level(), std::string("200"));
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_TRIGGER_ACTION, SV_DALI_SEND), 1);
 
     // The lamp at position 17 lit: the pair goes out, the lamp is tested.
     h.setDaliInitMatchAddress({9, 17});

@@ -27,11 +27,13 @@ OperatingHoursMenuForm {
 
     Timer {
         id: tubeResetTimer
+        objectName: "tubeResetTimer"
         interval: 2000
         onTriggered: operatingHoursHandler.tubeHours = 0
     }
     Timer {
         id: faceResetTimer
+        objectName: "faceResetTimer"
         interval: 2000
         onTriggered: operatingHoursHandler.faceTubeHours = 0
     }

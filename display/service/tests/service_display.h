@@ -168,6 +168,25 @@ public:
         return pointerLanding("mousemove " + position(at) + " mousedown 1");
     }
     void release() { pointer("mouseup 1"); }
+    // A hold let go while its timer still runs: released as soon as the
+    // probe lists the hold as started, then waited for until it no longer
+    // runs. However busy the machine, the display's two seconds are then
+    // far from spent.
+    bool shortHold(Point at, const std::string &hold)
+    {
+        const bool started = press(at) && waitFor("holding=" + hold);
+        release();
+        return started && waitFor("holding=");
+    }
+    // A hold kept until its timer has ended (`done` sees what it did), then
+    // released.
+    template <typename Done>
+    bool fullHold(Point at, const std::string &hold, Done done)
+    {
+        const bool held = press(at) && waitFor("holding=" + hold) && done() && waitFor("holding=");
+        release();
+        return held;
+    }
     // Drags the content under `target` up by `pixels`, starting `aside`
     // pixels left of its centre. The standing cabin's pages are turned by
     // 270 degrees: their up is the window's left, their left the window's down.

@@ -17,6 +17,7 @@
 //         station rows) studioRows=LABEL,... (the studio box's rows) studioMode= studioModeCount=
 //         studioModeEnabled= (the studio-mode combo) directory=NAME,... (the station picker's
 //         countries or stations) cutLabels=LABEL,... (row labels the audio page cuts short)
+//         holding=NAME,... (the two-second holds running, by their timer's name or else its owner's)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -208,6 +209,23 @@ QString settingsShown(QObject *root)
                       .arg(http.isValid() ? QString::number(http.toBool()) : QStringLiteral("-"));
 }
 
+// The two-second hold timers running, in the program's own time: a test
+// releases while its hold is listed, and waits for a hold to end.
+QString holding(QObject *menu)
+{
+    QStringList names;
+    for (QObject *object : menu->findChildren<QObject *>()) {
+        if (object->property("interval").toInt() != 2000 || !object->property("running").toBool() ||
+            !object->inherits("QQmlTimer"))
+            continue;
+        const QString name = object->objectName().isEmpty() && object->parent() ? object->parent()->objectName()
+                                                                                 : object->objectName();
+        names << name;
+    }
+    names.sort();
+    return names.join(QLatin1Char(','));
+}
+
 QString snapshot(QObject *root)
 {
     auto *menu = root->findChild<QQuickItem *>(QStringLiteral("serviceMenuItem"));
@@ -259,7 +277,7 @@ QString snapshot(QObject *root)
     auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
     return QStringLiteral("probe properties=%12 service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
                           "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13 moves=%14 lamps=%15 firmware=%16 "
-                          "unassigned=%17 menuShown=%18")
+                          "unassigned=%17 menuShown=%18 holding=%19")
         .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
              selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
              QString::number(keyboard && keyboard->isVisible()),
@@ -272,7 +290,8 @@ QString snapshot(QObject *root)
         .arg(pointerEventsTaken().moves)
         .arg(lamps, firmware)
         .arg(unassigned ? unassigned->property("count").toInt() : -1)
-        .arg(int(menu->isVisible())) + settingsShown(root);
+        .arg(int(menu->isVisible()))
+        .arg(holding(menu)) + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
