@@ -197,10 +197,17 @@ TEST_F(Playback, FadeStopEndsThePipelineWithoutTheEndNotification)
     // Ten steps of 100 ms before the pipeline goes.
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING).back(), STOPPED);
-    // A new play builds a new pipeline, which clears the title again.
+    // A new play builds a new pipeline, which clears the title again and
+    // plays until its own title comes. Only then may the teardown stop it:
+    // GStreamer here cannot always stop a pipeline still finding its type.
     gstplay_play_file(path.c_str(), track_end_notify);
     ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 3));
-    std::vector<std::string> titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
+    std::vector<std::string> titles;
+    EXPECT_TRUE(eventually(PLAY_MS, [&]() {
+        titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
+        const auto cleared = std::find(titles.rbegin(), titles.rend(), "");
+        return cleared != titles.rend() && std::find(titles.rbegin(), cleared, "Lang") != cleared;
+    }));
     EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 2);
     EXPECT_EQ(track_ends, 0);
 }

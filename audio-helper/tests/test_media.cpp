@@ -123,6 +123,11 @@ bool http_server_start(HttpFileServer *server, const std::string &path)
     return true;
 }
 
+HttpFileServer::~HttpFileServer()
+{
+    http_server_stop(this);
+}
+
 void http_server_stop(HttpFileServer *server)
 {
     server->stopping = true;

@@ -13,8 +13,10 @@
 // each) carrying the given title and artist tags (empty: left out).
 bool media_make_mp3(const std::string &path, const std::string &title, const std::string &artist, int buffers);
 
-// Serves one file to every GET on a local port until stopped.
+// Serves one file to every GET on a local port until stopped, at the
+// latest when it goes out of scope (a failed assertion returns early).
 struct HttpFileServer {
+    ~HttpFileServer();
     int listen_fd = -1;
     int port = 0;
     std::string body;
