@@ -282,8 +282,8 @@ wait_for 60 window_id || { echo "the display showed no window within 60 s" >&2; 
 SETTLE_QUIET=3
 SETTLE_PIXELS=2000
 SETTLE_BOUND=90
-grab() { xwd -silent -id "$WINDOW" 2>/dev/null | xwdtopnm 2>/dev/null >"$1"; }
-differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+grab() { xwd -silent -id "$WINDOW" 2>/dev/null | xwdtopnm 2>/dev/null >"$1" || true; }
+differing_pixels() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1; }
 drawn() { [ "$(convert "$1" -format '%k' info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
 SHOT="$BUILD/screenshot-$NAME.png"
 echo "waiting for the page to settle (at most $SETTLE_BOUND s)"

@@ -221,7 +221,7 @@ int run_auth(Sim *sim, Line *line, std::string *answer)
         return fail(answer, "a service code is digits only: " + code);
     if (code.size() >= IPC_TEXT_SIZE)
         return fail(answer, "a service code has at most " + std::to_string(IPC_TEXT_SIZE - 1) + " digits");
-    if (!sim_parse_number(level, 1, 3, &number))
+    if (!sim_parse_number(level, 0, 3, &number) || number == 0)
         return fail(answer, "the level is 1, 2 or 3: " + level);
     if (!no_more(line, answer))
         return 0;

@@ -73,7 +73,7 @@ const LineCase LINE_CASES[] = {
     {"auth 1234 0", 0, "the level is 1, 2 or 3: 0"},
     {"auth 1234 -1", 0, "the level is 1, 2 or 3: -1"},
     {"auth abc 3", 0, "a service code is digits only: abc"},
-    {"auth 12\xc3\xa44 3", 0, "a service code is digits only: 12\xc3\xa44"},
+    {"auth 12\xc3\xa4" "4 3", 0, "a service code is digits only: 12\xc3\xa4" "4"},
     {"auth 1234 3 now", 0, "unexpected words: now"},
     {"auth 1234 3", 1, ""},
     {"auth 0815 1", 1, ""},
