@@ -15,18 +15,32 @@ stand-in with the cabin sim/cabins/<configuration>.conf and the display
 against it. Configurations: $(configurations)
 (default: t73innerscreen).
 
+Each step is said as it goes. NAME below is the configuration, with -audio
+for a run with --audio: the build log is build/run/build-NAME.log, the
+display's output goes to build/run/display-NAME.log (its failure and error
+lines counted at the end).
+
 With DISPLAY set the window opens there and the run ends with the display.
-Without DISPLAY the display runs under a private Xvfb; a screenshot of its
-window is written once it is up and its path printed, then the run stops,
-unless --keep keeps the stand-in and the display going until Ctrl+C.
-The stand-in's socket and control paths are printed at the start; while the
-run lasts, centrald-sim ctl CONTROL 'LINE' speaks to it (centrald-sim --help).
+Without DISPLAY the display runs under a private Xvfb (its DISPLAY=:N is
+printed); once the page has settled (nothing changing but the clock for a
+few seconds, 90 s at most) build/run/screenshot-NAME.png is written and its
+path printed, then the run stops, unless --keep keeps the stand-in and the
+display going until Ctrl+C. The stand-in's socket and control paths are
+printed at the start; while the run lasts, centrald-sim ctl CONTROL 'LINE'
+speaks to it (centrald-sim --help). When the stand-in ends (its quit line, a
+crash) the run says so and stops.
+
+The outer displays get generated feature clips at /opt/Outerscreen/video/
+(as root, in a mount namespace of their own) and a start playlist of three
+of them, played full-screen after a minute without a touch where the cabin
+has video.
 
 With --audio the stand-in also starts the audio helper centrald-audio as
 centrald does, on a private PulseAudio server (its null sink cabin_out) and a
 media tree of generated tones (music, relax, and the USB files of the cabin
-in the user directory); the commands it sends show as "audio N" lines in the
-journal.
+in the user directory), and MP3 music plays; the run prints the pactl
+command that reaches the server. The commands the helper gets show as
+"audio N" lines in the journal.
 EOF
 }
 
@@ -137,7 +151,8 @@ outer_clips() {
     sh "$MAKE_CLIPS" "$CLIPS" && touch "$CLIPS/.made"
   fi
   echo "feature clips: generated ones from $CLIPS, shown to the display at $OUTER_VIDEO"
-  LAUNCH=(unshare -m sh -c "mkdir -p $OUTER_VIDEO && mount --bind \"\$1\" $OUTER_VIDEO && exec \"\$0\"")
+  # unshare and the shell exec the display: its process id stays the one started.
+  LAUNCH=(unshare -m sh -c "mkdir -p $OUTER_VIDEO && mount --bind $(printf %q "$CLIPS") $OUTER_VIDEO && exec \"\$0\"")
   export AUSSEN_GST_PIPELINE='urisourcebin uri="%1%2" ! parsebin ! queue ! decodebin3 ! videoconvert ! qtvideosink'
   export AUSSEN_GST_FS_PIPELINE='urisourcebin uri="%1" ! parsebin name=dmux dmux. ! queue ! decodebin3 ! videoconvert ! qtvideosink dmux. ! queue ! decodebin3 ! audioconvert ! pulsesink'
 }
