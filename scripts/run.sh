@@ -156,13 +156,16 @@ outer_clips() {
   export AUSSEN_GST_PIPELINE='urisourcebin uri="%1%2" ! parsebin ! queue ! decodebin3 ! videoconvert ! qtvideosink'
   export AUSSEN_GST_FS_PIPELINE='urisourcebin uri="%1" ! parsebin name=dmux dmux. ! queue ! decodebin3 ! videoconvert ! qtvideosink dmux. ! queue ! decodebin3 ! audioconvert ! pulsesink'
 }
-# The start playlist of generated clips that the outer displays with video
-# play full-screen after a minute without a touch.
+# The start playlist of generated clips, played full-screen after a minute
+# without a touch where the cabin's display kind has video.
 outer_playlist() {
   CTL "set SV_VIDEO_PATH_PREFIX $OUTER_VIDEO"
   CTL "set SV_VIDEO_PLAYLIST_START sunshine.webm:aqua.webm:aroma.webm"
   CTL "set SV_VIDEO_PLAY_ON_START 1"
-  echo "full-screen playlist: sunshine.webm aqua.webm aroma.webm, after a minute without a touch"
+  case "$CONFIG" in
+    outerscreen|t73outerscreen)
+      echo "full-screen playlist: sunshine.webm aqua.webm aroma.webm, after a minute without a touch" ;;
+  esac
 }
 
 PROGRAM="$BUILD/display/configurations/$CONFIG"
@@ -199,7 +202,7 @@ if [ -n "$AUDIO" ]; then
   echo "audio helper: $BUILD/audio-helper/centrald-audio, its log in $RUN/socket.log"
   # The helper's greeting (a play, which clears the title) comes first; then
   # MP3 music as a display's choice of it starts it.
-  helper_greeted() { "$SIM" ctl "$RUN/socket.ctl" journal | grep -q ' id=177 origin=2 '; }
+  helper_greeted() { [ "$("$SIM" ctl "$RUN/socket.ctl" journal | grep -c ' id=177 origin=2 ')" -gt 0 ]; }
   if wait_for 20 helper_greeted; then
     CTL "set SV_AUDIO_SOURCE 18"
     CTL "audio 10"
@@ -295,7 +298,7 @@ wait_for 60 window_id || { echo "the display showed no window within 60 s" >&2; 
 # slides over, successive grabs differing in no more than a blinking clock's
 # pixels for SETTLE_QUIET seconds, and something drawn (not one colour).
 SETTLE_QUIET=3
-SETTLE_PIXELS=2000
+SETTLE_PIXELS=4000  # 0.4 % of a 1280 x 800 window; a blinking colon is about 1,300
 SETTLE_BOUND=90
 grab() { xwd -silent -id "$WINDOW" 2>/dev/null | xwdtopnm 2>/dev/null >"$1" || true; }
 differing_pixels() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1; }
