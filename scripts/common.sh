@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # check_options USAGE ARG...: -h or --help prints USAGE and ends the script;
 # any other word beginning with "-" is refused with USAGE on stderr.
@@ -12,9 +12,34 @@ check_options() {
   for arg in "$@"; do
     case "$arg" in
       -h|--help) printf '%s\n' "$usage"; exit 0 ;;
-      -*) printf 'unknown option: %s\n%s\n' "$arg" "$usage" >&2; exit 2 ;;
+      -*) refuse "$usage" "unknown option: $arg" ;;
     esac
   done
+}
+
+# refuse USAGE REASON: says what was wrong, then the usage, and ends with 2.
+refuse() {
+  printf '%s\n%s\n' "$2" "$1" >&2
+  exit 2
+}
+
+# The package manager's locks; apt-get waits up to this long for them.
+APT_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+APT_LOCK_WAIT=600
+
+# apt_lock_holder: the process that holds one of the package manager's locks,
+# as "PID (NAME)"; fails when none is held.
+apt_lock_holder() {
+  local lock inode pid
+  for lock in "${APT_LOCKS[@]}"; do
+    inode="$(stat -c %i "$lock" 2>/dev/null)" || continue
+    pid="$(awk -v inode="$inode" '{n = split($6, f, ":"); if (f[n] == inode) {print $5; exit}}' /proc/locks)"
+    if [ -n "$pid" ]; then
+      echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo gone))"
+      return 0
+    fi
+  done
+  return 1
 }
 
 install_packages() {
@@ -27,8 +52,12 @@ install_packages() {
     echo "installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local holder wait=(-o "DPkg::Lock::Timeout=$APT_LOCK_WAIT")
+    if holder="$(apt_lock_holder)"; then
+      echo "waiting for the package manager's lock, held by process $holder (at most $APT_LOCK_WAIT s)"
+    fi
+    $sudo apt-get update -qq "${wait[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${wait[@]}" "${missing[@]}"
   fi
 }
 
@@ -71,12 +100,12 @@ wait_for() {
 }
 
 # start_stand_in BUILD SOCKET CONFIG: centrald-sim with a cabin, once it
-# serves SOCKET (control lines on SOCKET.ctl).
+# serves SOCKET (control lines on SOCKET.ctl); its process id in STAND_IN_PID.
 start_stand_in() {
   "$1/sim/centrald-sim" --socket "$2" --config "$3" >"$2.log" 2>&1 &
-  local pid=$!
-  PIDS+=($pid)
-  wait_for 10 stand_in_settled "$pid" "$2" && test -S "$2.ctl" || { cat "$2.log" >&2; exit 1; }
+  STAND_IN_PID=$!
+  PIDS+=($STAND_IN_PID)
+  wait_for 10 stand_in_settled "$STAND_IN_PID" "$2" && test -S "$2.ctl" || { cat "$2.log" >&2; exit 1; }
 }
 
 # stand_in_settled PID SOCKET: it serves its control socket, or it has ended.

@@ -11,17 +11,20 @@ USAGE="usage: scripts/fuzz.sh [SECONDS]
 Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs each
 for SECONDS (default 60); findings land in build/fuzz/findings/."
 check_options "$USAGE" "$@"
-if [ $# -gt 1 ] || [[ ! "${1:-60}" =~ ^[0-9]+$ ]]; then
-  printf '%s\n' "$USAGE" >&2
-  exit 2
-fi
+[ $# -le 1 ] || refuse "$USAGE" "one SECONDS at most: $*"
+[[ "${1:-60}" =~ ^[0-9]+$ ]] || refuse "$USAGE" "SECONDS is a whole number: $1"
 RUN_SECONDS="${1:-60}"
+install_packages
 DIR="$ROOT/build/fuzz"
 TARGETS=(fuzz_frame fuzz_name_list fuzz_webradio_record fuzz_log_records
          fuzz_dali_buffers fuzz_wifi_networks fuzz_station_list fuzz_schedule_string)
 
-cmake -S "$ROOT/fuzz" -B "$DIR" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$DIR" -j "$JOBS" >/dev/null
+mkdir -p "$DIR"
+echo "building the ${#TARGETS[@]} fuzz targets with clang in $DIR (minutes on a first run), log in $DIR/build.log"
+{ cmake -S "$ROOT/fuzz" -B "$DIR" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build "$DIR" -j "$JOBS"; } >"$DIR/build.log" 2>&1 ||
+  { tail -n 40 "$DIR/build.log" >&2; echo "build failed, whole log: $DIR/build.log" >&2; exit 1; }
+echo "running each target for $RUN_SECONDS s ($((${#TARGETS[@]} * RUN_SECONDS)) s in all)"
 
 status=0
 mkdir -p "$DIR/findings"

@@ -18,18 +18,21 @@ inner display built with AddressSanitizer and UBSan (build/asan); the
 no-communication error must come and go each time. Prints the slowest times,
 the resident memory and what the leak check finds."
 check_options "$USAGE" "$@"
-if [ $# -gt 1 ] || [[ ! "${1:-100}" =~ ^[0-9]+$ ]]; then
-  printf '%s\n' "$USAGE" >&2
-  exit 2
-fi
+[ $# -le 1 ] || refuse "$USAGE" "one CYCLES at most: $*"
+[[ "${1:-100}" =~ ^[0-9]+$ ]] || refuse "$USAGE" "CYCLES is a whole number: $1"
 CYCLES="${1:-100}"
 install_packages
 ASAN_DIR="$ROOT/build/asan"
-cmake -S "$ROOT" -B "$ASAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCABIN_WERROR=ON \
-  "-DCABIN_SANITIZE=address;undefined" "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub" >/dev/null
-cmake --build "$ASAN_DIR" -j "$JOBS" --target inner_pages_test_t73innerscreen >/dev/null
+mkdir -p "$ASAN_DIR"
+echo "building the T73 inner display's page test with AddressSanitizer and UBSan in $ASAN_DIR" \
+  "(minutes on a first run), log in $ASAN_DIR/soak-build.log"
+{ cmake -S "$ROOT" -B "$ASAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCABIN_WERROR=ON \
+    "-DCABIN_SANITIZE=address;undefined" "-DCABIN_HWCLOCK=$ROOT/scripts/hwclock-stub" &&
+    cmake --build "$ASAN_DIR" -j "$JOBS" --target inner_pages_test_t73innerscreen; } >"$ASAN_DIR/soak-build.log" 2>&1 ||
+  { tail -n 40 "$ASAN_DIR/soak-build.log" >&2; echo "build failed, whole log: $ASAN_DIR/soak-build.log" >&2; exit 1; }
 
 LOG="$(mktemp /tmp/cabin-soak-XXXXXX.log)"
+echo "stopping and starting the stand-in $CYCLES times under the running display, log in $LOG"
 status=0
 CABIN_SOAK_CYCLES="$CYCLES" QSG_RENDER_LOOP=basic \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=4 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -11,10 +11,7 @@ Installs what is missing, builds everything with AddressSanitizer and UBSan
 (build/tsan), warnings as errors, and runs every test under Xvfb with a
 private PulseAudio server, then every fuzz target for 10 s."
 check_options "$USAGE" "$@"
-if [ $# -gt 0 ]; then
-  printf '%s\n' "$USAGE" >&2
-  exit 2
-fi
+[ $# -eq 0 ] || refuse "$USAGE" "no arguments: $*"
 
 install_packages
 

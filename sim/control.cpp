@@ -215,8 +215,14 @@ int run_auth(Sim *sim, Line *line, std::string *answer)
     uint64_t number;
     if (code.empty() || level.empty())
         return fail(answer, "usage: auth CODE LEVEL");
-    if (!sim_parse_number(level, 0, UINT8_MAX, &number))
-        return fail(answer, "bad value: " + level);
+    // Only what a login can use: digits, as the pad types them, that fit the
+    // frame's text, and the levels the display knows.
+    if (code.find_first_not_of("0123456789") != std::string::npos)
+        return fail(answer, "a service code is digits only: " + code);
+    if (code.size() >= IPC_TEXT_SIZE)
+        return fail(answer, "a service code has at most " + std::to_string(IPC_TEXT_SIZE - 1) + " digits");
+    if (!sim_parse_number(level, 0, 3, &number) || number == 0)
+        return fail(answer, "the level is 1, 2 or 3: " + level);
     if (!no_more(line, answer))
         return 0;
     sim_add_auth_code(sim, code, (uint8_t)number);

@@ -32,17 +32,21 @@ const char LINE_LANGUAGE[] =
     "control lines, applied before the first client connects. SV_PILL_CONFIG_READY\n"
     "turns true MS milliseconds after the start (default 1000).\n"
     "\n"
-    "Control lines (ids are numbers or SV_ names):\n"
+    "Control lines (ids are numbers or the SV_ names of client/statevals.def):\n"
     "  set ID VALUE | get ID | notify ID | journal | journal-clear\n"
     "  fail KIND [command=HEX] [id=ID] [times=N] [arg=N] [notify=ID]\n"
     "       KIND: error wrong-ok bad-magic delay partial-close notify-first no-answer\n"
     "  clear-faults | auth CODE LEVEL | on-action ID ID VALUE | restart | quit\n"
+    "set keeps any value of the id's type, as centrald's own changes; the bounds\n"
+    "of the cabin apply to a display's writes. auth: CODE digits, LEVEL 1 to 3.\n"
     "\n"
     "Cabin lines (TYPE: info warn err permission laundry daliinit or a number;\n"
     "USER: block blocksm confirm yesno cancel reauth or a number):\n";
 
-int usage()
+// Says what was wrong, then the usage.
+int usage(const std::string &reason)
 {
+    fprintf(stderr, "centrald-sim: %s\n", reason.c_str());
     fputs(USAGE, stderr);
     return 2;
 }
@@ -200,17 +204,24 @@ int run_ctl(const char *control_path, const char *line)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2 && strcmp(argv[1], "ctl") == 0)
-        return argc == 4 ? run_ctl(argv[2], argv[3]) : usage();
+    if (argc >= 2 && strcmp(argv[1], "ctl") == 0) {
+        if (argc == 4)
+            return run_ctl(argv[2], argv[3]);
+        return usage(argc < 3   ? "ctl needs a control path and a line"
+                     : argc < 4 ? "ctl needs a line after the control path"
+                                : "ctl sends one line: quote it as one argument");
+    }
     if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0))
         return help();
     std::string socket_path, control_path;
     const char *config_path = nullptr;
     int ready_delay_ms = DEFAULT_READY_DELAY_MS;
     for (int i = 1; i < argc; i++) {
-        if (i + 1 >= argc)
-            return usage();
         std::string option = argv[i];
+        if (option != "--socket" && option != "--control" && option != "--config" && option != "--ready-after")
+            return usage((option.compare(0, 1, "-") == 0 ? "unknown option: " : "unexpected argument: ") + option);
+        if (i + 1 >= argc)
+            return usage(option + " needs a value");
         const char *value = argv[++i];
         uint64_t number;
         if (option == "--socket")
@@ -219,12 +230,12 @@ int main(int argc, char **argv)
             control_path = value;
         else if (option == "--config")
             config_path = value;
-        else if (option == "--ready-after" && sim_parse_number(value, 0, INT32_MAX, &number))
+        else if (sim_parse_number(value, 0, INT32_MAX, &number))
             ready_delay_ms = (int)number;
         else
-            return usage();
+            return usage("--ready-after takes milliseconds: " + std::string(value));
     }
     if (socket_path.empty())
-        return usage();
+        return usage("--socket PATH is missing");
     return run_server(socket_path, control_path, config_path, ready_delay_ms);
 }

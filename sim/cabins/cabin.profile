@@ -77,6 +77,17 @@ set SV_BACKLIGHT_IN 60
 set SV_BLUETOOTH_TX_POWER 3
 set SV_BLUETOOTH_ADVERTISEMENT_NAME Kabine-1
 
+# Music from the MP3 lists, and the volume levels (0 to 10): the user's, the
+# most in a session and on standby, and those the cabin starts a session,
+# its standby and a video with.
+set SV_MP3_SELECTABLE 1
+set SV_AUDIO_VOLUME 4
+set SV_MAX_VOLUME 10
+set SV_STANDBY_VOLUME_MAX 6
+set SV_TANNING_VOLUME 5
+set SV_STANDBY_VOLUME 3
+set SV_VIDEO_STANDBY_VOLUME 3
+
 # Audio files on the USB stick, and the web-radio directory of two
 # countries, announced again on every refresh.
 set SV_AUDIO_USB_FILE_LIST Sonnenaufgang.mp3:Meeresrauschen.mp3

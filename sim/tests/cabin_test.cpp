@@ -309,6 +309,14 @@ TEST_F(Cabin, EveryProfileSetsItsDisplayKindAndEquipment)
         EXPECT_EQ(read_int(SV_DEKO_WHITE_BRIGHTNESS), 128u);
         EXPECT_EQ(read_int(SV_BACKLIGHT_OUT), 80u);
         EXPECT_EQ(read_int(SV_BACKLIGHT_IN), 60u);
+        // Music to choose, and room for the volume to go up and down.
+        EXPECT_TRUE(read_bool(SV_MP3_SELECTABLE));
+        EXPECT_EQ(read_int(SV_MAX_VOLUME), 10u);
+        EXPECT_EQ(read_int(SV_STANDBY_VOLUME_MAX), 6u);
+        for (uint32_t step : {5u, 3u}) {
+            ASSERT_EQ(client_set_int(SV_AUDIO_VOLUME, step, ORIGIN_USER), 1);
+            EXPECT_EQ(read_int(SV_AUDIO_VOLUME), step);
+        }
     }
     // The red-light profile gives the EU front end and the red headlight.
     EXPECT_EQ(read_int(SV_PILL_UV_CODE), 11u);

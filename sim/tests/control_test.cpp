@@ -68,8 +68,15 @@ const LineCase LINE_CASES[] = {
     {"fail notify-first command=0x20 id=SV_LANGUAGE times=-1 arg=2 notify=500", 1, ""},
     {"clear-faults", 1, ""},
     {"auth 1234", 0, "usage: auth CODE LEVEL"},
-    {"auth 1234 256", 0, "bad value: 256"},
+    {"auth 1234 256", 0, "the level is 1, 2 or 3: 256"},
+    {"auth 1234 9", 0, "the level is 1, 2 or 3: 9"},
+    {"auth 1234 0", 0, "the level is 1, 2 or 3: 0"},
+    {"auth 1234 -1", 0, "the level is 1, 2 or 3: -1"},
+    {"auth abc 3", 0, "a service code is digits only: abc"},
+    {"auth 12\xc3\xa4" "4 3", 0, "a service code is digits only: 12\xc3\xa4" "4"},
+    {"auth 1234 3 now", 0, "unexpected words: now"},
     {"auth 1234 3", 1, ""},
+    {"auth 0815 1", 1, ""},
     {"on-action 387 225 7", 1, ""},
     {"on-action 387 225 x", 0, "bad value: x"},
     {"on-action 387 388 1", 0, "not a value: SV_INNER_FRONTEND_KEEPALIVE"},
@@ -91,6 +98,15 @@ TEST_F(Control, LinesInOrder)
     std::string answer;
     EXPECT_EQ(sim_control(sim, "quit", &answer), 1);
     EXPECT_EQ(sim_quit_requested(sim), 1);
+}
+
+// A login sends at most 199 bytes of its code.
+TEST_F(Control, ServiceCodeFitsTheLoginFrame)
+{
+    std::string answer;
+    EXPECT_EQ(sim_control(sim, "auth " + std::string(IPC_TEXT_SIZE - 1, '7') + " 2", &answer), 1) << answer;
+    EXPECT_EQ(sim_control(sim, "auth " + std::string(IPC_TEXT_SIZE, '7') + " 2", &answer), 0);
+    EXPECT_EQ(answer, "a service code has at most 199 digits");
 }
 
 TEST_F(Control, FailLineSetsEveryField)

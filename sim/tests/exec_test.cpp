@@ -249,6 +249,38 @@ TEST_F(Executable, OneControlLineIsOneCommand)
     EXPECT_EQ(ctl("get 225").out, "3\n");
 }
 
+// A wrong command line is refused with status 2, saying what was wrong
+// before the usage.
+TEST_F(Executable, WrongCommandLinesSayWhatWasWrong)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--socket", "s", "--bogus", "1"}, "unknown option: --bogus"},
+        {{"stray"}, "unexpected argument: stray"},
+        {{}, "--socket PATH is missing"},
+        {{"--control", "c"}, "--socket PATH is missing"},
+        {{"--socket"}, "--socket needs a value"},
+        {{"--socket", "s", "--ready-after"}, "--ready-after needs a value"},
+        {{"--socket", "s", "--ready-after", "-1"}, "--ready-after takes milliseconds: -1"},
+        {{"--socket", "s", "--ready-after", "soon"}, "--ready-after takes milliseconds: soon"},
+        {{"ctl"}, "ctl needs a control path and a line"},
+        {{"ctl", "CTL"}, "ctl needs a line after the control path"},
+        {{"ctl", "CTL", "get", "225"}, "ctl sends one line: quote it as one argument"},
+    };
+    for (const Case &c : cases) {
+        Outcome got = run(c.args);
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(got.status, 2);
+        EXPECT_EQ(got.out, "");
+        EXPECT_EQ(got.err.rfind(std::string("centrald-sim: ") + c.reason + "\nusage: centrald-sim --socket PATH", 0), 0u)
+            << got.err;
+    }
+}
+
 TEST_F(Executable, HelpShowsTheLineLanguage)
 {
     Outcome help = run({"--help"});
