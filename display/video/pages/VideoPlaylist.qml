@@ -12,9 +12,12 @@ VideoPlaylistForm {
 
     property var paths: []
     property int index: 0
-    property int lastVideoIndex: 0
+    // The player's last source: an unchanged one reports no loading again.
+    property string videoSource
     property bool endListLoaded: false
     property bool lastPostTanning: false
+    // Whether centrald was told that the playlist plays.
+    property bool playingReported: false
 
     signal videoPlaylistRequested()
     signal closeRequested()
@@ -31,6 +34,9 @@ VideoPlaylistForm {
                 loaded.push(url);
         });
         paths = loaded;
+        // A shorter list must not leave the index past its end; the modulo
+        // keeps the step after it where it would have been.
+        index = loaded.length > 0 ? index % loaded.length : 0;
     }
 
     // The player has media (also media it cannot play) or a picture shows.
@@ -53,11 +59,11 @@ VideoPlaylistForm {
             return;
         }
         picture.visible = false;
-        player.source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstFullscreenPipeline, [url]);
-        // An unchanged source reports no loading again.
-        if (index === lastVideoIndex)
+        var source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstFullscreenPipeline, [url]);
+        if (source === videoSource)
             play();
-        lastVideoIndex = index;
+        else
+            player.source = videoSource = source;
     }
 
     function play() {
@@ -68,16 +74,30 @@ VideoPlaylistForm {
     function stopAll() {
         startTimer.stop();
         endTimer.stop();
-        player.source = "";
+        player.source = videoSource = "";
         player.stop();
         picture.visible = false;
         videoOutput.visible = false;
         index = 0;
-        lastVideoIndex = 0;
+    }
+
+    // Stops whatever shows; centrald hears it when it heard of the start.
+    function stopPlaying() {
+        if (playingReported) {
+            playingReported = false;
+            videoPlaylistHandler.videoPlaying = false;
+        }
+        stopAll();
     }
 
     function listWanted() {
         return tanningHandler.postTanning ? videoMenuHandler.playOnEnd : videoMenuHandler.playOnStart;
+    }
+
+    // Whatever hides the page (a session, an error, a menu) ends the playing.
+    onVisibleChanged: {
+        if (!visible)
+            stopPlaying();
     }
 
     startTimer.onTriggered: next(false)
@@ -111,12 +131,12 @@ VideoPlaylistForm {
                 if (!page.showable)
                     return;
                 page.videoPlaylistRequested();
+                page.playingReported = true;
                 videoPlaylistHandler.videoPlaying = true;
                 page.next(true);
             } else if (page.showing()) {
                 page.closeRequested();
-                videoPlaylistHandler.videoPlaying = false;
-                page.stopAll();
+                page.stopPlaying();
             }
         }
     }
@@ -128,6 +148,7 @@ VideoPlaylistForm {
                 return;
             page.lastPostTanning = postTanning;
             page.stopAll();
+            page.playingReported = false;
             if (page.showable)
                 videoPlaylistHandler.videoPlaying = false;
             if (!configMenuHandler.active && !configMenuHandler.otherActive)
