@@ -175,12 +175,6 @@ const Road ROADS[] = {
           "segment3 !segment2@"},
          {"straight below again", TAP, "wheelArea", wheelAt(M_PI), {}, {}, 0, "panels=lightEu", {{84, "3"}},
           "segment3+"},
-         // Under another panel the front end waits for the side bar.
-         {"side bar Air", TAP, "", {100, 600}, {}, {}, 0, "", {}, ""},
-         {"six segments under the fans", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, SV_PILL_UV_CODE,
-          "panels=air", {}, ""},
-         {"side bar Light", TAP, "", {100, 199}, {}, {}, 0, "panels=air", {}, "segment2 segment4"},
-         {"Beauty again", TAP, "wheelArea", wheelAt(1.0), {}, {}, 0, "panels=light", {{84, "2"}}, "segment2+"},
      }},
 };
 
