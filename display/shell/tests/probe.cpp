@@ -315,13 +315,12 @@ void blockTileLoads(QObject *root)
                         .arg(ms)
                         .toUtf8(),
                     QUrl());
-    QObject *connections = blocker.create();
+    QObject *connections = blocker.createWithInitialProperties({{QStringLiteral("target"), QVariant::fromValue(player)}});
     if (!connections) {
         qWarning("%s", qPrintable(blocker.errorString()));
         return;
     }
     connections->setParent(player);
-    connections->setProperty("target", QVariant::fromValue(player));
 }
 
 QString snapshot()

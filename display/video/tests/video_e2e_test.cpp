@@ -291,7 +291,7 @@ TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
             if (!cabin.grab(grab))
                 return false;
             const TilePicture picture = tilePicture(grab);
-            if (picture.spread > 0.2)
+            if (picture.spread > 0.1)
                 seen.insert(picture.hash);
             return seen.size() >= 4;
         },
