@@ -165,7 +165,7 @@ TEST_P(VideoRoad, PlaylistAndTile)
     ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
     if (c.plays) {
         // Its items in turn, the picture for a second, then around again.
-        ASSERT_TRUE(playingWritten(cabin, 1, "1"));
+        ASSERT_TRUE(playingWritten(cabin, 1, "1")) << cabin.lastProbe() << "\n" << cabin.child().standardError();
         EXPECT_TRUE(cabin.waitFor(std::string("playlist=1 main=inactive item=0 shown=video status=buffered file=") +
                                   FIRST_VIDEO_URL))
             << cabin.lastProbe();
