@@ -83,7 +83,7 @@ protected:
     void TearDown() override
     {
         if (shown) {
-            EXPECT_EQ(shown->output().find("qtmsg warning"), std::string::npos) << shown->output();
+            EXPECT_EQ(displayWarnings(shown->output()), std::vector<std::string>()) << shown->output();
         }
     }
 

@@ -21,6 +21,7 @@
 
 #include "client.h"
 #include "display_process.h"
+#include "display_warnings.h"
 #include "patience.h"
 #include "pointer_landing.h"
 #include "probe_lines.h"

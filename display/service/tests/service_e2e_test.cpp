@@ -78,7 +78,7 @@ TEST_P(ServiceMenuFamily, EachDomainOpensItsPanel)
             EXPECT_TRUE(display.waitFor(std::string("panels= list=") + family.domains)) << display.probe();
         }
     }
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+    EXPECT_EQ(displayWarnings(display.output()), std::vector<std::string>()) << display.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ServiceMenuFamily, testing::ValuesIn(FAMILIES),
@@ -279,7 +279,7 @@ TEST(LogPanel, ShowsEveryRecordOfALongLog)
     EXPECT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_USERLOG_REFRESH, 1, STEP_TIMEOUT_MS));
     EXPECT_TRUE(display.waitFor("panels=serviceLogMenu logRows=203 logCurrent=202 logAtEnd=1")) << display.probe();
     EXPECT_TRUE(display.grab("innerscreen_log.png"));
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+    EXPECT_EQ(displayWarnings(display.output()), std::vector<std::string>()) << display.output();
 }
 
 // The tube hours reset only after the button was held for two seconds.
@@ -376,7 +376,7 @@ TEST_P(ClimateService, HoldStepAndSchedule)
     ASSERT_TRUE(display.tapIn("domainView", "domain8"));
     ASSERT_TRUE(display.waitFor("panels=airconMenu")) << display.probe();
     EXPECT_TRUE(display.grab(std::string(GetParam()) + "_aircon.png"));
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+    EXPECT_EQ(displayWarnings(display.output()), std::vector<std::string>()) << display.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ClimateService, testing::Values("innerscreen", "stelodisplay"),

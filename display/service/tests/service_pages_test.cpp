@@ -73,6 +73,8 @@ private slots:
     void refusedNetworkTimeSwitchGoesBack();
     void textsFollowTheLanguage();
     void videoPage();
+    void videoRowsSendTheirFile_data();
+    void videoRowsSendTheirFile();
     void gallery();
 
 private:
@@ -438,6 +440,59 @@ void ServicePagesTest::videoPage()
     const std::vector<SimRequest> ends = m_standIn.requests(IPC_CMD_SET_INT, SV_VIDEO_PIC_SECONDS_END);
     QCOMPARE(int(ends.size()), 1);
     QCOMPARE(ends.front().value, std::string("6"));
+}
+
+void ServicePagesTest::videoRowsSendTheirFile_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("start, up") << "playlistStart" << "playstart-2" << "upImage"
+                               << int(SV_VIDEO_PLAYLIST_START_MOVE_UP) << "c d.webm";
+    QTest::newRow("start, down") << "playlistStart" << "playstart-1" << "downImage"
+                                 << int(SV_VIDEO_PLAYLIST_START_MOVE_DOWN) << "b.webm";
+    QTest::newRow("end, up") << "playlistEnd" << "playend-1" << "upImage" << int(SV_VIDEO_PLAYLIST_END_MOVE_UP)
+                             << "f g.png";
+    QTest::newRow("end, down") << "playlistEnd" << "playend-0" << "downImage" << int(SV_VIDEO_PLAYLIST_END_MOVE_DOWN)
+                               << "e.webm";
+    QTest::newRow("end, delete") << "playlistEnd" << "playend-1" << "deleteImage"
+                                 << int(SV_VIDEO_PLAYLIST_END_DELETE) << "f g.png";
+    QTest::newRow("end, add") << "usb" << "usbfile-1" << "endImage" << int(SV_VIDEO_PLAYLIST_END_ADD) << "new b.webm";
+}
+
+// A row's button sends that row's file name, once, with origin 1.
+void ServicePagesTest::videoRowsSendTheirFile()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, row);
+    QFETCH(QString, button);
+    QFETCH(int, id);
+    QFETCH(QString, file);
+
+    Sim *sim = m_standIn.sim();
+    QVERIFY(sim_set_text(sim, SV_VIDEO_PLAYLIST_START, "vyr_a.webm:b.webm:c d.webm"));
+    QVERIFY(sim_set_text(sim, SV_VIDEO_PLAYLIST_END, "e.webm:f g.png"));
+    std::string answer;
+    QVERIFY(sim_control(sim, "video-usb new.webm new\\x20b.webm", &answer));
+    select(2);
+    // The lists as set here, not as an earlier edit left them.
+    const auto shownRow = [&]() { return visualChild(item(box.toLatin1().constData()), row); };
+    QTRY_VERIFY(shownRow() && shownRow()->property("filename").toString() == file);
+    QTRY_VERIFY(visualChild(item("playlistStart"), "playstart-2"));
+    QTRY_VERIFY(visualChild(item("playlistEnd"), "playend-1"));
+    QQuickItem *target = visualChild(shownRow(), button);
+    QVERIFY(target);
+    sim_journal_clear(sim);
+    tap(target);
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_STRING, uint16_t(id), 1, 2000));
+    QTest::qWait(100);
+    const std::vector<SimRequest> requests = m_standIn.requests(IPC_CMD_SET_STRING, id);
+    QCOMPARE(int(requests.size()), 1);
+    QCOMPARE(QString::fromStdString(requests.front().value), file);
+    QCOMPARE(requests.front().origin, uint32_t(ORIGIN_USER));
 }
 
 void ServicePagesTest::eachControlSendsItsRequest_data()

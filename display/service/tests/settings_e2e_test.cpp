@@ -174,7 +174,7 @@ void SettingsPages::dateAndTime()
     EXPECT_EQ(written(IPC_CMD_SET_BOOL, SV_NTP), "1");
     EXPECT_TRUE(display->waitFor("ntp=true")) << display->probe();
     EXPECT_TRUE(display->grab(shot("datetime_set")));
-    EXPECT_EQ(display->output().find("qtmsg warning"), std::string::npos) << display->output();
+    EXPECT_EQ(displayWarnings(display->output()), std::vector<std::string>()) << display->output();
 }
 
 void SettingsPages::networkThroughTheConsent()
@@ -243,7 +243,7 @@ void SettingsPages::networkThroughTheConsent()
     const std::string output = display->output();
     for (const char *secret : {PASS_PHRASE, WRONG_PASS_PHRASE})
         EXPECT_EQ(output.find(secret), std::string::npos) << secret;
-    EXPECT_EQ(output.find("qtmsg warning"), std::string::npos) << output;
+    EXPECT_EQ(displayWarnings(output), std::vector<std::string>()) << output;
 }
 
 void SettingsPages::mqttByKeyboard()
@@ -288,7 +288,7 @@ void SettingsPages::mqttByKeyboard()
 
     const std::string output = display->output();
     EXPECT_EQ(output.find(MQTT_PASSWORD), std::string::npos);
-    EXPECT_EQ(output.find("qtmsg warning"), std::string::npos) << output;
+    EXPECT_EQ(displayWarnings(output), std::vector<std::string>()) << output;
 }
 
 TEST_F(SettingsPages, DateAndTimeInner) { run(FAMILIES[0], &SettingsPages::dateAndTime); }

@@ -19,6 +19,7 @@
 
 #include "client.h"
 #include "display_process.h"
+#include "display_warnings.h"
 #include "patience.h"
 #include "pointer_landing.h"
 #include "probe_lines.h"
@@ -36,12 +37,8 @@ struct Point {
 inline std::vector<std::string> unexpectedWarnings(const std::string &standardError)
 {
     std::vector<std::string> warnings;
-    std::istringstream lines(standardError);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const bool warning = line.rfind("qtmsg warning", 0) == 0 || line.rfind("qtmsg critical", 0) == 0 ||
-                             line.rfind("qtmsg fatal", 0) == 0;
-        if (warning && line.find("Tanning already started") == std::string::npos &&
+    for (const std::string &line : displayWarnings(standardError)) {
+        if (line.find("Tanning already started") == std::string::npos &&
             line.find("Tanning not started") == std::string::npos)
             warnings.push_back(line);
     }

@@ -2,12 +2,15 @@
 // full-screen playlist after the user's inactivity (videos and a picture in
 // turn, wrapping, closed by a touch, by a cabin error, the end list after a
 // session, a file that does not decode) where the cabin's display kind shows
-// it, and the feature tile's clip for each side-bar button, looping.
+// it, and the feature tile's clip for each side-bar button, looping, also
+// when it started while the GUI thread was blocked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 
 #include "probed_cabin.h"
 
@@ -162,7 +165,7 @@ TEST_P(VideoRoad, PlaylistAndTile)
     ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
     if (c.plays) {
         // Its items in turn, the picture for a second, then around again.
-        ASSERT_TRUE(playingWritten(cabin, 1, "1"));
+        ASSERT_TRUE(playingWritten(cabin, 1, "1")) << cabin.lastProbe() << "\n" << cabin.child().standardError();
         EXPECT_TRUE(cabin.waitFor(std::string("playlist=1 main=inactive item=0 shown=video status=buffered file=") +
                                   FIRST_VIDEO_URL))
             << cabin.lastProbe();
@@ -193,10 +196,11 @@ TEST_P(VideoRoad, PlaylistAndTile)
         EXPECT_TRUE(cabin.waitFor("playlist=1 main=inactive")) << cabin.lastProbe();
         control(cabin, "error warn confirm Tür offen");
         EXPECT_TRUE(cabin.waitFor("playlist=0 main=active")) << cabin.lastProbe();
-        control(cabin, "error-clear");
-        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, false));
+        // Hidden, it plays on neither screen nor speaker, and centrald hears it.
         EXPECT_TRUE(playingWritten(cabin, 4, "0"));
         EXPECT_TRUE(cabin.waitFor("playlist=0 shown=none status=none")) << cabin.lastProbe();
+        control(cabin, "error-clear");
+        ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, false));
 
         // After a session the end list plays; its file does not decode.
         ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_POST_TANNING, true));
@@ -230,6 +234,71 @@ TEST_P(VideoRoad, PlaylistAndTile)
                                   }),
                    warnings.end());
     EXPECT_EQ(warnings, std::vector<std::string>());
+    run("rm -rf '" + media + "'");
+}
+
+// The tile's region of a grab: what the clip shows there and how varied it is.
+struct TilePicture {
+    std::string hash;
+    double spread;  // standard deviation of the grey levels, 0 for a flat picture
+};
+
+TilePicture tilePicture(const std::string &path)
+{
+    std::istringstream made(commandOutput("convert '" + path +
+                                          "' -crop 400x200+300+150 +repage -colorspace gray "
+                                          "-format '%# %[fx:standard_deviation]' info:- 2>/dev/null"));
+    TilePicture picture{"", 0};
+    made >> picture.hash >> picture.spread;
+    return picture;
+}
+
+// Qt's video sink gives up starting its surface while the GUI thread does not
+// answer; the clip a tile starts then must still show, frame after frame.
+TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
+{
+    // Every clip random grains, changing each frame, over a flat black poster.
+    const std::string media = makeTempDir();
+    ASSERT_FALSE(media.empty());
+    ASSERT_TRUE(run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + media + "/grains.webm' "
+                    "videotestsrc num-buffers=10 pattern=snow ! video/x-raw,width=160,height=100,framerate=5/1 ! "
+                    "vp8enc ! mux. audiotestsrc num-buffers=87 ! audioconvert ! vorbisenc ! mux."));
+    ASSERT_TRUE(run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=black ! video/x-raw,width=160,height=100 "
+                    "! jpegenc ! filesink location='" + media + "/poster.jpg'"));
+    for (const char *name : {"sunshine", "audio", "voice", "aircon", "air", "aroma", "aqua"}) {
+        ASSERT_TRUE(run("cp '" + media + "/grains.webm' '" + media + "/" + name + ".webm' && cp '" + media +
+                        "/poster.jpg' '" + media + "/" + name + "_end.jpg'"));
+    }
+    ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
+
+    Cabin cabin("outerscreen", {210, 797});
+    cabin.addEnvironment("PROBE_BLOCK_TILE_LOAD_MS=3000");
+    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
+    ASSERT_TRUE(cabin.waitFor("tile=1 clip=sunshine tilestatus=buffered")) << cabin.lastProbe();
+
+    // The next clip loads while the GUI thread is busy for longer than the
+    // sink waits.
+    EXPECT_TRUE(cabin.click({100, 400}));
+    EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
+        << cabin.child().standardError();
+    EXPECT_TRUE(cabin.waitFor("tile=1 clip=audio tilestatus=buffered")) << cabin.lastProbe();
+
+    // Grains, not the poster, and new ones in grab after grab.
+    std::set<std::string> seen;
+    const std::string grab = screenshot("outerscreen", "tile-after-block");
+    EXPECT_TRUE(waitUntil(
+        [&]() {
+            if (!cabin.grab(grab))
+                return false;
+            const TilePicture picture = tilePicture(grab);
+            if (picture.spread > 0.1)
+                seen.insert(picture.hash);
+            return seen.size() >= 4;
+        },
+        STEP_TIMEOUT_MS))
+        << seen.size() << " pictures of the clip";
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+    unsetenv("CABIN_TEST_OUTER_MEDIA");
     run("rm -rf '" + media + "'");
 }
 
