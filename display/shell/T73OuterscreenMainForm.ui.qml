@@ -24,6 +24,25 @@ SlidingPage {
         anchors.fill: parent
     }
 
+    CenterVideo {
+        id: centerVideo
+        objectName: "centerVideo"
+        anchors.horizontalCenter: panelSwitch.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 10
+    }
+
+    T73AussenPanelSwitch {
+        id: panelSwitch
+        objectName: "panelSwitch"
+        anchors.left: sideBarLeft.right
+        anchors.right: sideBarRight.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+    }
+
+    // Both bars lie over the panels: the carousel's outer places reach
+    // under them.
     SideBar {
         id: sideBarLeft
         objectName: "sideBarLeft"
@@ -54,23 +73,6 @@ SlidingPage {
             switchHighContrast: false
             imageUrl: "qrc:/icons/innen_hor/luft_innen_hor.svg"
         }
-    }
-
-    CenterVideo {
-        id: centerVideo
-        objectName: "centerVideo"
-        anchors.horizontalCenter: panelSwitch.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 10
-    }
-
-    T73AussenPanelSwitch {
-        id: panelSwitch
-        objectName: "panelSwitch"
-        anchors.left: sideBarLeft.right
-        anchors.right: sideBarRight.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
     }
 
     SideBar {

@@ -128,12 +128,18 @@ Item {
                 disabled: !audioHandler.mp3Selectable
             }
 
-            SourceBracket {
-                id: bracket
-                objectName: "bracket"
+            // The choices lie over the bracket, not in it: each is dimmed
+            // by its own rule only.
+            Item {
                 width: 280
                 height: 84
-                opacity: form.mp3Active ? 1 : 0.5
+
+                SourceBracket {
+                    id: bracket
+                    objectName: "bracket"
+                    anchors.fill: parent
+                    opacity: form.mp3Active ? 1 : 0.5
+                }
 
                 Row {
                     anchors.centerIn: parent

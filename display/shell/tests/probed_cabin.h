@@ -53,6 +53,22 @@ inline uint32_t pixel(const std::string &path, Point at)
     return uint32_t(std::strtoul(hex.substr(0, 6).c_str(), nullptr, 16));
 }
 
+// The colours of a rectangle of a picture, each once, as 0xRRGGBB.
+inline std::vector<uint32_t> coloursIn(const std::string &path, Point at, Point size)
+{
+    std::istringstream lines(commandOutput("convert '" + path + "' -crop " + std::to_string(size.x) + "x" +
+                                           std::to_string(size.y) + "+" + std::to_string(at.x) + "+" +
+                                           std::to_string(at.y) + " +repage -unique-colors -depth 8 txt:- 2>/dev/null"));
+    std::vector<uint32_t> colours;
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t hash = line.find('#');
+        if (line.rfind("# ", 0) != 0 && hash != std::string::npos)
+            colours.push_back(uint32_t(std::strtoul(line.substr(hash + 1, 6).c_str(), nullptr, 16)));
+    }
+    return colours;
+}
+
 inline bool closeColours(uint32_t a, uint32_t b)
 {
     for (int shift = 0; shift < 24; shift += 8) {

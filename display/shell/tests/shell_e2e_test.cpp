@@ -391,6 +391,51 @@ INSTANTIATE_TEST_SUITE_P(Configurations, OuterDisplay,
                          testing::ValuesIn(OUTERS),
                          [](const testing::TestParamInfo<Outer> &info) { return std::string(info.param.name); });
 
+// A rectangle of the window and the colour role it shows throughout.
+struct Band {
+    const char *what;
+    Point at;
+    Point size;
+    uint16_t role;
+};
+
+// The T73 outer display's carousel turns its outer places away under the
+// side bars (200 wide, at both edges): where they pass, below the 300 high
+// solar angle, both bars keep their white and their dividers (3 high, inset
+// 25, under the left bar's 264 high buttons and the right bar's 265 and 264).
+TEST(T73OuterCarousel, PassesUnderBothSideBars)
+{
+    Cabin cabin("t73outerscreen", {210, 797});
+    ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
+    ASSERT_TRUE(cabin.waitFor("panels=sunshine left=selected1 right=")) << cabin.lastProbe();
+    ASSERT_TRUE(waitUntil([&]() {
+        return probeFields(cabin.lastProbe())["controls"].find("=mt_capri") != std::string::npos;
+    })) << cabin.lastProbe();
+    const Band bands[] = {
+        {"left bar beside the panel", {176, 330}, {24, 290}, SV_COLOR_SIDEBAR},
+        {"left divider under the second button", {150, 531}, {25, 3}, SV_COLOR_SIDEBAR_DIV},
+        {"right bar beside the panel", {1080, 330}, {25, 290}, SV_COLOR_SIDEBAR},
+        {"right divider under the second button", {1105, 532}, {25, 3}, SV_COLOR_SIDEBAR_DIV},
+    };
+    // Frames follow the page a little later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const std::string picture = screenshot("t73outerscreen", "carousel");
+    ASSERT_TRUE(cabin.grab(picture));
+    for (const Band &band : bands) {
+        SCOPED_TRACE(band.what);
+        const uint32_t role = standInColour(cabin.sim(), band.role);
+        const std::vector<uint32_t> colours = coloursIn(picture, band.at, band.size);
+        ASSERT_FALSE(colours.empty()) << picture;
+        std::vector<uint32_t> others;
+        for (uint32_t colour : colours) {
+            if (!closeColours(colour, role))
+                others.push_back(colour);
+        }
+        EXPECT_EQ(others, std::vector<uint32_t>()) << std::hex << "beside " << role << " in " << picture;
+    }
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+}
+
 // Roads through the climate and music panels, each in one run of a
 // configuration's program. Steps, one a line:
 //   bar X,Y PANEL     a side-bar button; the panel is then the one shown
@@ -506,7 +551,8 @@ const Road MUSIC_ROADS[] = {
 
 // The music panels of the other configurations, each opened from its side
 // bar and in its outer display's demonstration, choosing MP3 (without the
-// helper, so beside the roads above).
+// helper, so beside the roads above); and the T73 outer display's voice
+// guidance, deaf until the cabin offers it.
 const Road MUSIC_PANELS[] = {
     {"T73Music", "t73innerscreen", {210, 797},
      {"set set SV_MP3_SELECTABLE 1", "bar 1180,132 music", "grab music", "tap mp3", "write 175 18",
@@ -522,6 +568,12 @@ const Road MUSIC_PANELS[] = {
       "shows musik+@", "state panels=music outside=", "grab music_mp3", "touch 640,770", "state choice=active",
       "touch 640,710", "state demo=active demox=0", "bar 100,667 music", "state panels=music outside=",
       "grab demo_music"}},
+    {"T73OuterVoice", "t73outerscreen", {210, 797},
+     {"bar 1180,399 voice",
+      "state panels=voice left=inactive1 right=selected2 tile=1 poster=voice_end.jpg clip=voice caption=Voice",
+      "shows on-@", "shows off+-@", "grab voice_deaf", "tap on", "quiet 172", "set set SV_VOICE_SELECTABLE 1",
+      "shows on@", "shows off+@", "tap on", "write 172 1", "shows on+@", "shows off@", "grab voice_on", "tap off",
+      "write 172 0", "shows off+@", "state panels=voice outside=", "grab voice"}},
 };
 
 class ClimateRoad : public testing::TestWithParam<Road>

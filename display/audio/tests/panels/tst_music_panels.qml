@@ -7,6 +7,13 @@ Item {
     width: 880
     height: 860
 
+    // Black behind the panels whose grabs are read.
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: "black"
+    }
+
     TestCase {
         name: "MusicPanels"
         when: windowShown
@@ -26,10 +33,10 @@ Item {
             bluetoothHandler.clearJournal();
         }
 
-        function create(file) {
+        function create(file, parent) {
             var component = Qt.createComponent(file);
             compare(component.status, Component.Ready, component.errorString());
-            var item = createTemporaryObject(component, host, {width: host.width, height: host.height});
+            var item = createTemporaryObject(component, parent || host, {width: host.width, height: host.height});
             verify(item !== null);
             waitForRendering(item);
             return item;
@@ -134,6 +141,53 @@ Item {
             compare(findChild(panel, "bracket").opacity, data.opacity);
             mouseClick(tile);
             compare(audioHandler.journal(), data.written);
+        }
+
+        // How bright the eye sees music, relax and their bracket, over black:
+        // each dimmed once by its own rule, never again by the bracket.
+        function test_mp3ChoicesAsSeen_data() {
+            var cases = [];
+            [
+                {tag: "music", source: 18, flags: "mp3 studio bt", choices: 1, bracket: 1},
+                {tag: "relax", source: 34, flags: "mp3 studio bt", choices: 1, bracket: 1},
+                {tag: "studio", source: 1, flags: "mp3 studio bt", choices: 0.5, bracket: 0.5},
+                {tag: "off", source: 0, flags: "mp3 studio bt", choices: 0.5, bracket: 0.5},
+                {tag: "music, mp3 not selectable", source: 18, flags: "studio bt", choices: 0.5},
+                {tag: "studio, mp3 not selectable", source: 1, flags: "studio bt", choices: 0.5, bracket: 0.5},
+            ].forEach(function (row) {
+                ["Music", "T73Music"].forEach(function (panel) {
+                    var bracket = row.bracket;
+                    // The T73 bracket goes with its tiles, the plain one
+                    // with MP3 alone.
+                    if (bracket === undefined)
+                        bracket = panel === "Music" ? 1 : 0.5;
+                    cases.push({tag: panel + " " + row.tag, panel: panel, source: row.source, flags: row.flags,
+                                choices: row.choices, bracket: bracket});
+                });
+            });
+            return cases;
+        }
+
+        function test_mp3ChoicesAsSeen(data) {
+            setUp(data);
+            var panel = create("qrc:/" + data.panel + ".qml", backdrop);
+            var grab = grabImage(backdrop);
+            // The brightest channel of a colour drawn at `at` of `item`,
+            // as a share of the same channel of `drawn`.
+            function seen(item, at, drawn) {
+                var point = item.mapToItem(backdrop, at.x, at.y);
+                var shown = grab.pixel(Math.round(point.x), Math.round(point.y));
+                var channel = drawn.r >= drawn.g && drawn.r >= drawn.b ? "r" : drawn.g >= drawn.b ? "g" : "b";
+                return shown[channel] / drawn[channel];
+            }
+            ["musik", "relax"].forEach(function (name) {
+                var choice = findChild(panel, name);
+                var share = seen(choice, Qt.point(8, choice.height / 2), choice.color);
+                verify(Math.abs(share - data.choices) < 0.03, name + " seen at " + share + ", not " + data.choices);
+            });
+            var bracket = panel.bracket;
+            var share = seen(bracket, Qt.point(1, bracket.height / 2), bracket.border.color);
+            verify(Math.abs(share - data.bracket) < 0.03, "bracket seen at " + share + ", not " + data.bracket);
         }
 
         function test_bracketDuringASession_data() {
