@@ -211,10 +211,10 @@ QString settingsShown(QObject *root)
 
 // The two-second hold timers running, in the program's own time: a test
 // releases while its hold is listed, and waits for a hold to end.
-QString holding(QObject *menu)
+QString holding(QObject *root)
 {
     QStringList names;
-    for (QObject *object : menu->findChildren<QObject *>()) {
+    for (QObject *object : root->findChildren<QObject *>()) {
         if (object->property("interval").toInt() != 2000 || !object->property("running").toBool() ||
             !object->inherits("QQmlTimer"))
             continue;
@@ -291,7 +291,7 @@ QString snapshot(QObject *root)
         .arg(lamps, firmware)
         .arg(unassigned ? unassigned->property("count").toInt() : -1)
         .arg(int(menu->isVisible()))
-        .arg(holding(menu)) + settingsShown(root);
+        .arg(holding(root)) + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
