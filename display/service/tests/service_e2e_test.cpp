@@ -336,16 +336,12 @@ TEST_P(ClimateService, HoldStepAndSchedule)
     ASSERT_GE(button.x, 0) << display.probe();
     float before = 0;
     ASSERT_TRUE(sim_get_float(display.sim(), SV_AQUA_COOL_PERCENT_LEFT, &before));
-    ASSERT_TRUE(display.press(button));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    display.release();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(display.shortHold(button, "aquaTestCycle")) << display.probe();
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START), 0);
-    ASSERT_TRUE(display.press(button));
-    EXPECT_TRUE(sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START, 1,
-                                 STEP_TIMEOUT_MS));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    display.release();
+    EXPECT_TRUE(display.fullHold(button, "aquaTestCycle", [&]() {
+        return sim_journal_wait(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START, 1,
+                                STEP_TIMEOUT_MS);
+    })) << display.probe();
     EXPECT_EQ(sim_journal_count(display.sim(), IPC_CMD_TRIGGER_ACTION, SV_AQUA_COOL_TEST_CYCLE_START), 1);
     float after = before;
     waitUntil([&]() {
