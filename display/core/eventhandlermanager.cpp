@@ -13,6 +13,14 @@
 
 namespace {
 
+// Run as the application object goes, after the engine: the items it took
+// down handed parts of themselves to deleteLater (a canvas its texture),
+// and no event loop takes those up any more.
+void deleteDeferred()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool presentOn(Presence presence, DisplaySide side)
 {
     return presence == Presence::Both || (presence == Presence::OuterOnly) == (side == DisplaySide::Outer);
@@ -27,6 +35,7 @@ EventHandlerManager::EventHandlerManager(const Configuration &configuration, con
         if (presentOn(entry.presence, configuration.side))
             m_handlers.append(&entry.instance());
     }
+    qAddPostRoutine(&deleteDeferred);
     if (pthread_create(&m_refreshThread, nullptr, &EventHandlerManager::refreshThread, this) != 0) {
         fputs("failed to create refresh thread\n", stderr);
         exit(1);

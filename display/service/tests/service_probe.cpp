@@ -17,7 +17,7 @@
 //         station rows) studioRows=LABEL,... (the studio box's rows) studioMode= studioModeCount=
 //         studioModeEnabled= (the studio-mode combo) directory=NAME,... (the station picker's
 //         countries or stations) cutLabels=LABEL,... (row labels the audio page cuts short)
-//         holding=NAME,... (the two-second holds running, by their timer's name or else its owner's)
+//         holding=NAME,... (the two-second holds running, by their timer's name or else its nearest named owner's)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -211,16 +211,20 @@ QString settingsShown(QObject *root)
 
 // The two-second hold timers running, in the program's own time: a test
 // releases while its hold is listed, and waits for a hold to end.
-QString holding(QObject *menu)
+QString holding(QObject *root)
 {
     QStringList names;
-    for (QObject *object : menu->findChildren<QObject *>()) {
+    for (QObject *object : root->findChildren<QObject *>()) {
         if (object->property("interval").toInt() != 2000 || !object->property("running").toBool() ||
             !object->inherits("QQmlTimer"))
             continue;
-        const QString name = object->objectName().isEmpty() && object->parent() ? object->parent()->objectName()
-                                                                                 : object->objectName();
-        names << name;
+        // A timer put into a form's default property hangs below the
+        // form's inner unnamed layout items: named after the nearest owner
+        // with a name.
+        QObject *named = object;
+        while (named->objectName().isEmpty() && named->parent())
+            named = named->parent();
+        names << named->objectName();
     }
     names.sort();
     return names.join(QLatin1Char(','));
@@ -291,7 +295,7 @@ QString snapshot(QObject *root)
         .arg(lamps, firmware)
         .arg(unassigned ? unassigned->property("count").toInt() : -1)
         .arg(int(menu->isVisible()))
-        .arg(holding(menu)) + settingsShown(root);
+        .arg(holding(root)) + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form

@@ -4,7 +4,8 @@
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
 //         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT];...
-//         outside=NAME,...
+//         outside=NAME,... stopHold=stop,service (the stop button's hold timers running:
+//         its one second to the stop, its three to the properties menu)
 // panels: those of the panel switches on shown pages (an outer display's
 // demonstration holds the inner main page with a switch of its own).
 // controls: the named controls of the shown panels, each with its centre in
@@ -323,6 +324,22 @@ void blockTileLoads(QObject *root)
     connections->setParent(player);
 }
 
+// The stop button's hold timers running, in the program's own time.
+QString stopHold(QObject *root)
+{
+    auto *hold = root->findChild<QObject *>(QStringLiteral("stopHold"));
+    if (!hold)
+        return QStringLiteral("-");
+    QStringList running;
+    const char *const timers[][2] = {{"longPressStopTanning", "stop"}, {"longPressService", "service"}};
+    for (const auto &timer : timers) {
+        auto *each = hold->property(timer[0]).value<QObject *>();
+        if (each && each->property("running").toBool())
+            running << QLatin1String(timer[1]);
+    }
+    return running.join(QLatin1Char(','));
+}
+
 QString snapshot()
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -335,13 +352,13 @@ QString snapshot()
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     const QList<PanelControl> controls = shownControls(root);
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
-                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14")
+                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14 stopHold=%15")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
         .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
-             outsideControls(root, controls)) +
+             outsideControls(root, controls), stopHold(root)) +
            QLatin1Char(' ') +
            videoState(root);
 }

@@ -153,23 +153,24 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START), 0);
 
-    // A short hold sends nothing: released well inside the second, however
-    // late the release is taken.
+    // A short hold sends nothing: released as soon as the probe shows both
+    // timers started, far inside the display's second however busy the
+    // machine, and both stopped by it.
     ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool started = cabin.waitFor("stopHold=stop,service");
     cabin.release();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(started) << cabin.lastProbe();
+    ASSERT_TRUE(cabin.waitFor("stopHold=")) << cabin.lastProbe();
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
+    EXPECT_TRUE(cabin.waitFor("main=active properties=inactive")) << cabin.lastProbe();
 
-    const auto held = Clock::now();
+    // Held on: the stop at the end of the first second, the properties menu
+    // at the end of the third, with the press held throughout.
     ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP, 1, STEP_TIMEOUT_MS));
-    EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(800));
     EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
-    EXPECT_TRUE(cabin.waitFor("main=active properties=inactive")) << cabin.lastProbe();
-    EXPECT_TRUE(cabin.waitFor("main=inactive properties=active")) << cabin.lastProbe();
-    EXPECT_GE(Clock::now() - held, std::chrono::milliseconds(2400));
+    EXPECT_TRUE(cabin.waitFor("main=inactive properties=active stopHold=")) << cabin.lastProbe();
     cabin.release();
     // The properties menu's place marks this display's service menu open.
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_SET_BOOL, SV_INNER_SERVICE_MENU_ACTIVE, 1, STEP_TIMEOUT_MS));

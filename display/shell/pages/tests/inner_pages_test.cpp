@@ -330,10 +330,15 @@ void InnerPagesTest::enterCode(const QString &code)
 {
     QQuickItem *numpad = m_display->item("propertiesMenuItem/numpad");
     for (const QChar digit : code) {
-        const QString key = QStringLiteral("numpadButton") + digit;
-        m_display->click(qvariant_cast<QQuickItem *>(QQmlProperty::read(numpad, key)));
-        // Keys ignore a second press within 120 ms.
-        QTest::qWait(130);
+        auto *key = qvariant_cast<QQuickItem *>(QQmlProperty::read(numpad, QStringLiteral("numpadButton") + digit));
+        QSignalSpy taken(key, SIGNAL(buttonClicked(int)));
+        m_display->click(key);
+        QTRY_COMPARE(taken.count(), 1);
+        // A key ignores a second press while its 120 ms run, in the page's own time.
+        for (QObject *child : key->children()) {
+            if (child->property("interval").toInt() == 120)
+                QTRY_VERIFY(!child->property("running").toBool());
+        }
     }
     m_display->click(qvariant_cast<QQuickItem *>(QQmlProperty::read(numpad, QStringLiteral("numpadButtonOk"))));
 }
