@@ -2,6 +2,7 @@
 // private PulseAudio server, writing to the daemon stand-in.
 #include <gtest/gtest.h>
 
+#include <gio/gio.h>
 #include <gst/audio/streamvolume.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -32,6 +33,16 @@ std::atomic<int> track_ends{0};
 // deinitialised when the process ends.
 class GstreamerEnvironment : public ::testing::Environment {
 public:
+    // The HTTP source loads the system's certificate store when its first
+    // session starts; with the sanitizer's full stacks on every allocation
+    // that alone can outlast a play's wait. GIO keeps the store once loaded,
+    // so it is loaded here, before any test waits.
+    void SetUp() override
+    {
+        GTlsDatabase *store = g_tls_backend_get_default_database(g_tls_backend_get_default());
+        if (store != nullptr)
+            g_object_unref(store);
+    }
     void TearDown() override { gstplay_release(); }
 };
 const auto *environment = ::testing::AddGlobalTestEnvironment(new GstreamerEnvironment);
@@ -96,11 +107,29 @@ protected:
         return volume;
     }
 
+    // Waits until the current pipeline has finished starting. GStreamer here
+    // cannot always stop a pipeline whose start is still under way (its
+    // PulseAudio sink may free the main loop it shares with a query still
+    // running), so a test stops only pipelines that play. Only for pipelines
+    // that do not end by themselves meanwhile.
+    static bool wait_started(void)
+    {
+        return eventually(PLAY_MS, []() {
+            GstState state = GST_STATE_NULL;
+            GstState pending = GST_STATE_VOID_PENDING;
+            GstElement *pipeline = pipeline_current();
+            return pipeline != nullptr &&
+                   gst_element_get_state(pipeline, &state, &pending, 0) != GST_STATE_CHANGE_FAILURE &&
+                   state == GST_STATE_PLAYING && pending == GST_STATE_VOID_PENDING;
+        });
+    }
+
     // Waits until the long file plays and its title is written.
     void play_long(void)
     {
         gstplay_play_file((dir + "/long.mp3").c_str(), track_end_notify);
         ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Lang", PLAY_MS));
+        ASSERT_TRUE(wait_started());
     }
 
     std::string dir;
@@ -208,6 +237,7 @@ TEST_F(Playback, FadeStopEndsThePipelineWithoutTheEndNotification)
         const auto cleared = std::find(titles.rbegin(), titles.rend(), "");
         return cleared != titles.rend() && std::find(titles.rbegin(), cleared, "Lang") != cleared;
     }));
+    EXPECT_TRUE(wait_started());
     EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 2);
     EXPECT_EQ(track_ends, 0);
 }
@@ -343,6 +373,7 @@ TEST_F(Playback, PlayFileStopsAPausedPipelineOfAnotherKind)
         else
             gstplay_play_bluetooth("bt_in", nullptr);
         ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, PLAYING, PLAY_MS)) << what;
+        ASSERT_TRUE(wait_started()) << what;
         gstplay_pause();
         gstplay_play_file((dir + "/short.mp3").c_str(), nullptr);
         // The file's title after the cleared one: a late tag of the file the
@@ -383,6 +414,7 @@ TEST_F(Playback, BluetoothSourcePlaysUntilPausedAndAPlayResumesIt)
     // scripts/pulse.sh provides "bt_in", a source on the Bluetooth bus.
     gstplay_play_bluetooth("bt_in", nullptr);
     ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, PLAYING, PLAY_MS));
+    ASSERT_TRUE(wait_started());
     gstplay_pause();
     gstplay_play_bluetooth("bt_in", nullptr);
     gstplay_stop();
@@ -395,8 +427,7 @@ TEST_F(Playback, BluetoothSourcePlaysUntilPausedAndAPlayResumesIt)
 
 TEST_F(Playback, ClosingTheChannelStopsThePipeline)
 {
-    gstplay_play_file((dir + "/long.mp3").c_str(), track_end_notify);
-    ASSERT_TRUE(journal_wait_write(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, "Lang", PLAY_MS));
+    play_long();
     gstplay_close();
     std::vector<std::string> playing = {PLAYING, STOPPED};
     EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING), playing);
