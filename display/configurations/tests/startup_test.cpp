@@ -5,13 +5,13 @@
 
 #include <chrono>
 #include <csignal>
-#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "client.h"
 #include "display_process.h"
+#include "display_warnings.h"
 #include "sim.h"
 #include "processsignals.h"
 
@@ -43,19 +43,6 @@ const Case CASES[] = {
 // Qt messages of the child carry their type, so warnings can be told apart
 // from the plain lines the handlers print.
 const char *const MESSAGE_PATTERN = "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}";
-
-std::vector<std::string> qtWarnings(const std::string &standardError)
-{
-    std::vector<std::string> warnings;
-    std::istringstream lines(standardError);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("qtmsg warning", 0) == 0 || line.rfind("qtmsg critical", 0) == 0 ||
-            line.rfind("qtmsg fatal", 0) == 0)
-            warnings.push_back(line);
-    }
-    return warnings;
-}
 
 // A stand-in daemon, an X server and a directory for one display process.
 class Cabin
@@ -154,7 +141,7 @@ TEST_P(ConfigurationStart, ShowsItsWindowAndClearsItsServiceMenuFlag)
     int status;
     EXPECT_FALSE(child.wait(0, &status)) << "ended early with " << status;
     child.terminate();
-    EXPECT_EQ(qtWarnings(child.standardError()), std::vector<std::string>());
+    EXPECT_EQ(displayWarnings(child.standardError()), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ConfigurationStart, testing::ValuesIn(CASES),
@@ -179,7 +166,7 @@ TEST(StartUpWrite, FailureGoesToStandardErrorAndTheKeepaliveRuns)
     const std::string standardError = child.standardError();
     EXPECT_NE(standardError.find("Failed to set servicemenu state"), std::string::npos) << standardError;
     EXPECT_EQ(standardError.find("Error:"), std::string::npos) << standardError;
-    EXPECT_EQ(qtWarnings(standardError), std::vector<std::string>());
+    EXPECT_EQ(displayWarnings(standardError), std::vector<std::string>());
 }
 
 TEST(BrokenRootDocument, EndsWithMinusOneAfterTheStartUpSteps)

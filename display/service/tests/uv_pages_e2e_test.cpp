@@ -96,14 +96,11 @@ TEST(PreselectionPage, CombosAndSteppersWriteThroughTheHandler)
     EXPECT_TRUE(display.waitFor("runOn=1")) << display.probe();
     // The refused write's error ("Failed to set audio source preselection to
     // bluetooth" in German) is the only warning.
-    const std::string output = display.output();
-    const size_t warning = output.find("qtmsg warning");
-    ASSERT_NE(warning, std::string::npos) << output;
-    EXPECT_NE(output.substr(warning, output.find('\n', warning) - warning)
-                  .find("Error: Vorauswahl der Audioquelle konnte nicht auf Bluetooth gesetzt werden"),
+    const std::vector<std::string> warnings = displayWarnings(display.output());
+    ASSERT_EQ(warnings.size(), 1u) << display.output();
+    EXPECT_NE(warnings.front().find("Error: Vorauswahl der Audioquelle konnte nicht auf Bluetooth gesetzt werden"),
               std::string::npos)
-        << output;
-    EXPECT_EQ(output.find("qtmsg warning", warning + 1), std::string::npos) << output;
+        << display.output();
 }
 
 // The UV level box as the cabin and the login change: its height and the
@@ -186,7 +183,7 @@ TEST_P(UvLevelPage, RowsFollowTheCabinAndTheLogin)
     ASSERT_TRUE(display.waitFor("tubeLevel=0")) << display.probe();
     minusStopsAtZero(display, "uvLevelMenu.scrollArea", "tubeStepper", SV_TUBE_UV_LEVEL);
     EXPECT_TRUE(display.waitFor("tubeLevel=1")) << display.probe();
-    EXPECT_EQ(display.output().find("qtmsg warning"), std::string::npos) << display.output();
+    EXPECT_EQ(displayWarnings(display.output()), std::vector<std::string>()) << display.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, UvLevelPage, testing::ValuesIn(UV_LEVEL_FAMILIES),
