@@ -293,23 +293,8 @@ void AudioPagesTest::switchWritesTheNegation()
     QFETCH(QString, control);
     QFETCH(int, id);
 
-    QQuickItem *target = item(control.toLatin1().constData());
-    QVERIFY(sim_set_bool(m_standIn.sim(), uint16_t(id), true));
-    QTRY_VERIFY(target->property("checked").toBool());
-    sim_journal_clear(m_standIn.sim());
-    tap(target);
-    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_BOOL, id, 1, STEP_TIMEOUT_MS));
-    QTRY_VERIFY(!target->property("checked").toBool());
-    tap(target);
-    QVERIFY(sim_journal_wait(m_standIn.sim(), IPC_CMD_SET_BOOL, id, 2, STEP_TIMEOUT_MS));
-    QTRY_VERIFY(target->property("checked").toBool());
-    const std::vector<SimRequest> writes = m_standIn.requests(IPC_CMD_SET_BOOL, id);
-    QCOMPARE(int(writes.size()), 2);
-    QCOMPARE(writes[0].value, std::string("0"));
-    QCOMPARE(writes[1].value, std::string("1"));
-    for (const SimRequest &write : writes)
-        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
-    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_SET_BOOL), 2);
+    tapSwitchOffAndOn(m_standIn, item(control.toLatin1().constData()), uint16_t(id),
+                      [this](QQuickItem *target) { tap(target); });
 }
 
 void AudioPagesTest::stepperWritesOneStep_data()

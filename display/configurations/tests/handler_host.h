@@ -9,14 +9,17 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QtTest>
 #include <unistd.h>
 
+#include "client.h"
 #include "coretest.h"
 #include "eventhandlermanager.h"
 #include "keepgldriver.h"
+#include "patience.h"
 
 // A 1280 x 800 window around `items`, which may name every document of the
 // resources.
@@ -53,4 +56,30 @@ inline void loadOnHandlers(QQmlApplicationEngine &engine, const QByteArray &docu
         manager.connectHandlers(*qGuiApp, engine);
     }
     QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(engine.rootObjects().first())));
+}
+
+// A service switch tapped off, then on again: each tap one request with
+// origin 1, and the switch moves only when centrald reports the value.
+// `tap` is the page test's own touch.
+template <typename Tap>
+void tapSwitchOffAndOn(const StandIn &standIn, QQuickItem *target, uint16_t id, Tap tap)
+{
+    Sim *sim = standIn.sim();
+    QVERIFY(sim_set_bool(sim, id, true));
+    QTRY_VERIFY(target->property("checked").toBool());
+    QTRY_VERIFY(target->isEnabled());
+    sim_journal_clear(sim);
+    tap(target);
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 1, STEP_TIMEOUT_MS));
+    QTRY_VERIFY(!target->property("checked").toBool());
+    tap(target);
+    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 2, STEP_TIMEOUT_MS));
+    QTRY_VERIFY(target->property("checked").toBool());
+    const std::vector<SimRequest> writes = standIn.requests(IPC_CMD_SET_BOOL, id);
+    QCOMPARE(int(writes.size()), 2);
+    QCOMPARE(writes[0].value, std::string("0"));
+    QCOMPARE(writes[1].value, std::string("1"));
+    for (const SimRequest &write : writes)
+        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
+    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_BOOL), 2);
 }

@@ -588,26 +588,9 @@ void ServicePagesTest::settingSwitchWritesTheNegation()
     QFETCH(QString, control);
     QFETCH(int, id);
 
-    Sim *sim = m_standIn.sim();
     QQuickItem *target = settingControl(domain, control);
     QTRY_VERIFY(target->isVisible());
-    QVERIFY(sim_set_bool(sim, uint16_t(id), true));
-    QTRY_VERIFY(target->property("checked").toBool());
-    QTRY_VERIFY(target->isEnabled());
-    sim_journal_clear(sim);
-    tap(target);
-    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 1, STEP_TIMEOUT_MS));
-    QTRY_VERIFY(!target->property("checked").toBool());
-    tap(target);
-    QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 2, STEP_TIMEOUT_MS));
-    QTRY_VERIFY(target->property("checked").toBool());
-    const std::vector<SimRequest> writes = m_standIn.requests(IPC_CMD_SET_BOOL, id);
-    QCOMPARE(int(writes.size()), 2);
-    QCOMPARE(writes[0].value, std::string("0"));
-    QCOMPARE(writes[1].value, std::string("1"));
-    for (const SimRequest &write : writes)
-        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
-    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_BOOL), 2);
+    tapSwitchOffAndOn(m_standIn, target, uint16_t(id), [this](QQuickItem *touched) { tap(touched); });
 }
 
 void ServicePagesTest::settingStepperWritesOneStep_data()
