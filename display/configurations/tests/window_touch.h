@@ -15,10 +15,13 @@ inline void revealItem(QQuickItem *target)
         area = area->parentItem();
     if (!area)
         return;
+    // A flickable still moving, or easing back inside its bounds after its
+    // content shrank, takes the next press to stop itself.
+    const auto most = [area] { return qMax(0.0, area->property("contentHeight").toReal() - area->height()); };
+    QTRY_VERIFY(!area->property("moving").toBool() && area->property("contentY").toReal() <= most());
     auto *content = area->property("contentItem").value<QQuickItem *>();
     const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
-    const qreal most = area->property("contentHeight").toReal() - area->height();
-    area->setProperty("contentY", qBound(0.0, top - area->height() / 2, qMax(0.0, most)));
+    area->setProperty("contentY", qBound(0.0, top - area->height() / 2, most()));
 }
 
 // A click at the item's centre, the pointer moved there first.
