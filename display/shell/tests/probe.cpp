@@ -32,6 +32,7 @@
 #include <QQuickWindow>
 #include <QJSValue>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
@@ -115,7 +116,8 @@ bool debouncing(QQuickItem *item)
     return false;
 }
 
-// A named control and its state; what it holds is not looked into.
+// A named control and its state, NAME[+][-][~]@X,Y[=PICTURE|:TEXT][#LEVEL];
+// what it holds is not looked into.
 QString control(QQuickItem *item, qreal opacity)
 {
     QString text = item->objectName();
@@ -141,6 +143,11 @@ QString control(QQuickItem *item, qreal opacity)
         text += QLatin1Char('=') + named(source.toUrl().toString());
     else if (item->inherits("QQuickText"))
         text += QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(item->property("text").toString()));
+    // The level a ring shows: a value set in the cabin has reached the page.
+    auto *selection = item->property("selection").value<QQuickItem *>();
+    const QVariant level = (selection ? selection : item)->property("userValue");
+    if (level.isValid())
+        text += QLatin1Char('#') + QString::number(level.toInt());
     return text;
 }
 
@@ -324,6 +331,32 @@ void blockTileLoads(QObject *root)
     connections->setParent(player);
 }
 
+// The captions of a side bar's shown buttons, top down.
+QString barCaptions(QObject *root, const char *name)
+{
+    auto *bar = root->findChild<QQuickItem *>(QLatin1String(name));
+    QStringList captions;
+    for (int i = 1; bar && i <= 5; ++i) {
+        auto *button = bar->property(qPrintable(QStringLiteral("button%1").arg(i))).value<QQuickItem *>();
+        if (button && button->isVisible())
+            captions << QString::fromLatin1(QUrl::toPercentEncoding(button->property("captionText").toString()));
+    }
+    return captions.isEmpty() ? QStringLiteral("-") : captions.join(QLatin1Char(','));
+}
+
+// The skin sensor's status and the seconds its measurement still holds, as
+// the pages have them: a side-bar button is locked by them with no mark.
+QString sensorState(QObject *root)
+{
+    QQmlEngine *engine = qmlEngine(root);
+    auto *tanning = engine ? engine->rootContext()->contextProperty(QStringLiteral("tanningHandler")).value<QObject *>()
+                           : nullptr;
+    if (!tanning)
+        return QStringLiteral("-");
+    return QStringLiteral("%1/%2").arg(tanning->property("sensorStatus").toUInt())
+        .arg(tanning->property("sensorMeasureRemaining").toUInt());
+}
+
 // The stop button's hold timers running, in the program's own time.
 QString stopHold(QObject *root)
 {
@@ -352,13 +385,14 @@ QString snapshot()
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     const QList<PanelControl> controls = shownControls(root);
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
-                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14 stopHold=%15")
+                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14 stopHold=%15 leftbar=%16 rightbar=%17 sensor=%18")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
         .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
-             outsideControls(root, controls), stopHold(root)) +
+             outsideControls(root, controls), stopHold(root), barCaptions(root, "sideBarLeft"),
+             barCaptions(root, "sideBarRight"), sensorState(root)) +
            QLatin1Char(' ') +
            videoState(root);
 }

@@ -226,6 +226,7 @@ struct Variation {
     Point background;
     std::vector<std::string> lines;  // control lines changing the cabin
     std::vector<uint16_t> reads;     // the int statevals the display re-reads after them
+    const char *ready;               // in the probe line once the page has them
     bool touch;
     Point at;
     int panelActive;     // after the touch: the value written to 386, -1 for none
@@ -237,17 +238,18 @@ constexpr uint32_t PANEL_PLUS = 11;
 const Variation VARIATIONS[] = {
     {"ValidSkinMeasurementKeepsSunAway", "t73innerscreen", {210, 797},
      {"set SV_SENSOR_STATUS 1", "set SV_SENSOR_MEASURE_REMAINING 200"},
-     {SV_SENSOR_STATUS, SV_SENSOR_MEASURE_REMAINING}, true, {100, 98}, -1, nullptr},
+     {SV_SENSOR_STATUS, SV_SENSOR_MEASURE_REMAINING}, "sensor=1/200", true, {100, 98}, -1, nullptr},
     {"WithoutSensorTheSecondButtonIsRavelle", "t73innerscreen", {210, 797}, {"set SV_PILL_SENSOR 0"},
-     {SV_PILL_SENSOR}, true, {100, 298}, int(PANEL_PLUS), "panels=ravelle left=selected2"},
+     {SV_PILL_SENSOR}, "leftbar=Sun,Ravelle,Air,Comfort", true, {100, 298}, int(PANEL_PLUS),
+     "panels=ravelle left=selected2"},
     {"WithoutAudioNoMusicButton", "innerscreen", {180, 597}, {"set SV_PILL_AUDIO_AVAILABLE 0"},
-     {SV_PILL_AUDIO_AVAILABLE}, true, {939, 99}, -1, nullptr},
+     {SV_PILL_AUDIO_AVAILABLE}, "rightbar=, ", true, {939, 99}, -1, nullptr},
     {"OuterDefaultPanelSelectsTheLightProgrammes", "t73outerscreen", {210, 797},
-     {"set SV_OUTDISPLAY_DEFAULT_PANEL 2"}, {SV_OUTDISPLAY_DEFAULT_PANEL}, false, {0, 0}, -1,
+     {"set SV_OUTDISPLAY_DEFAULT_PANEL 2"}, {SV_OUTDISPLAY_DEFAULT_PANEL}, "left=selected2 right=", false, {0, 0}, -1,
      "left=selected2 right="},
     {"OuterDefaultPanelIgnoredWithoutMulti", "t73outerscreen", {210, 797},
      {"set SV_PILL_GLIMORA 1", "set SV_OUTDISPLAY_DEFAULT_PANEL 2"}, {SV_PILL_GLIMORA, SV_OUTDISPLAY_DEFAULT_PANEL},
-     false, {0, 0}, -1, nullptr},
+     "leftbar=Sun,Air ", false, {0, 0}, -1, nullptr},
 };
 
 class CabinVariation : public testing::TestWithParam<Variation>
@@ -277,8 +279,9 @@ TEST_P(CabinVariation, MainPageFollowsTheCabin)
     }
     for (uint16_t id : variation.reads)
         ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_INT, id, 1, STEP_TIMEOUT_MS)) << id;
-    // The values reach the page on the GUI thread after the read.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The values reach the page on its GUI thread after the read.
+    EXPECT_TRUE(waitUntil([&]() { return cabin.lastProbe().find(variation.ready) != std::string::npos; }))
+        << variation.ready << "\n" << cabin.lastProbe();
     sim_journal_clear(cabin.sim());
     if (variation.touch) {
         ASSERT_TRUE(cabin.click(variation.at)) << cabin.lastProbe();
@@ -446,7 +449,7 @@ TEST(T73OuterCarousel, PassesUnderBothSideBars)
 //   write ID VALUE    the next write of that stateval, with origin 1
 //   quiet ID          no further write of it
 //   set LINE          a control line to the stand-in
-//   read ID           the program has read the stateval since that line
+//   level NAME N      the ring of that control shows level N
 //   shows TOKEN       the probe's controls hold TOKEN (waited for up to 15 s),
 //                     as NAME+@ (on or active), NAME-@ (dimmed), =PICTURE
 //   grab NAME         a picture of the window
@@ -466,7 +469,7 @@ struct Road {
 const Road ROADS[] = {
     {"InnerAir", "innerscreen", {180, 597},
      {"bar 85,300 air", "grab air", "tap face.plus", "write 138 1", "tap body.plus", "write 141 1",
-      "tap feet.plus", "write 144 1", "set set SV_FAN_FEET_LEVEL 10", "read 144", "tap feet.plus", "write 144 11",
+      "tap feet.plus", "write 144 1", "set set SV_FAN_FEET_LEVEL 10", "level feet 10", "tap feet.plus", "write 144 11",
       "tap feet.plus", "write 144 11", "tap feet.plus", "write 144 11", "tap feet.plus", "write 144 11",
       "shows =fuss_white", "tap feet.plus", "write 144 11", "shows =fuss_alt_white", "grab air_feet",
       "shows =fuss_white", "set session start", "state contrast=1 panels=air", "grab air_session"}},
@@ -615,6 +618,20 @@ Point controlAt(const std::string &probe, const std::string &name)
     return {-1, -1};
 }
 
+// The level the probe gives a control's ring, NAME...#LEVEL, or "".
+std::string levelOf(const std::string &probe, const std::string &name)
+{
+    std::istringstream entries(probeFields(probe)["controls"]);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        const size_t at = entry.find('@'), hash = entry.find('#');
+        const std::string flags = entry.substr(0, at);
+        if (at != std::string::npos && hash != std::string::npos &&
+            flags.substr(0, flags.find_last_not_of("+-~") + 1) == name)
+            return entry.substr(hash + 1);
+    }
+    return "";
+}
+
 // The audio helper's media tree, generated for a road: one music file.
 struct MusicMedia {
     std::string dir;
@@ -664,7 +681,6 @@ void walk(const Road &road, const std::string &kind)
     ASSERT_TRUE(cabin.start()) << cabin.lastProbe();
     sim_journal_clear(cabin.sim());
     std::map<int, size_t> seen;  // writes of each stateval already checked
-    size_t lineMark = 0;         // the journal's length at the last control line
     for (const std::string &step : road.steps) {
         SCOPED_TRACE(step);
         const size_t blank = step.find(' ');
@@ -702,22 +718,13 @@ void walk(const Road &road, const std::string &kind)
             std::this_thread::sleep_for(std::chrono::milliseconds(800));
             EXPECT_EQ(writesOf(cabin.sim(), uint16_t(id)).size(), seen[id]);
         } else if (verb == "set") {
-            lineMark = sim_journal(cabin.sim()).size();
             std::string answer;
             ASSERT_TRUE(sim_control(cabin.sim(), rest, &answer)) << answer;
-        } else if (verb == "read") {
-            const uint16_t id = uint16_t(std::stoi(rest));
-            const auto readSince = [&]() {
-                const std::vector<SimRequest> journal = sim_journal(cabin.sim());
-                for (size_t i = lineMark; i < journal.size(); ++i) {
-                    if (journal[i].id == id && journal[i].value.empty())
-                        return true;
-                }
-                return false;
-            };
-            ASSERT_TRUE(waitUntil(readSince));
-            // The value reaches the page on the GUI thread after the read.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        } else if (verb == "level") {
+            // A value set in the cabin reaches the page after its read.
+            const size_t space = rest.find(' ');
+            const std::string name = rest.substr(0, space), level = rest.substr(space + 1);
+            EXPECT_TRUE(waitUntil([&]() { return levelOf(cabin.lastProbe(), name) == level; })) << cabin.lastProbe();
         } else if (verb == "shows") {
             EXPECT_TRUE(waitUntil(
                 [&]() { return probeFields(cabin.lastProbe())["controls"].find(rest) != std::string::npos; }, 15000))

@@ -149,10 +149,10 @@ const Road ROADS[] = {
          // Beyond the range the rings write on; centrald decides (the
          // stand-in keeps neither level).
          {"warmth at its maximum", CABIN, "", {}, {},
-          {"set SV_FACE_WARMTH_INTENSITY 10", "set SV_BODY_WARMTH_INTENSITY 10"}, SV_FACE_WARMTH_INTENSITY, "", {}, ""},
+          {"set SV_FACE_WARMTH_INTENSITY 10", "set SV_BODY_WARMTH_INTENSITY 10"}, SV_FACE_WARMTH_INTENSITY, "", {}, "warmth#10"},
          {"warmth beyond it", TAP, "warmth", RED_PLUS, {}, {}, 0, "", {{97, "11"}, {94, "11"}}, ""},
          {"red light at 0", CABIN, "", {}, {}, {"set SV_FACE_RED_INTENSITY 0", "set SV_BODY_RED_INTENSITY 0"},
-          SV_FACE_RED_INTENSITY, "", {}, ""},
+          SV_FACE_RED_INTENSITY, "", {}, "redlight#0"},
          {"red light below it", TAP, "redlight", RED_MINUS, {}, {}, 0, "", {{91, "4294967295"}, {88, "4294967295"}}, ""},
          {"six programmes", CABIN, "", {}, {}, {"set SV_PILL_UV_CODE 21"}, 0, "", {},
           "buttonAntiAging~buttonBeauty=152 buttonEnergizing~buttonSlimming=152"},
@@ -239,7 +239,8 @@ const Road OUTER_ROADS[] = {
          {"SensorFailure", PICTURE, "#ffffff", RESULT_BORDER, {}, {}, 0, "", {}, ""},
          {"no sensor", CABIN, "", {}, {}, {"set SV_SENSOR_MEASURE_REMAINING 0", "set SV_PILL_SENSOR 0"}, SV_PILL_SENSOR,
           "", {}, ""},
-         {"side bar Ravelle", TAP, "", T73_OUTER_SELECT, {}, {}, 0, "", {}, "energizing beauty wheelArea"},
+         {"side bar Ravelle", TAP, "", T73_OUTER_SELECT, {}, {}, 0, "leftbar=Sun,Ravelle,Air", {},
+          "energizing beauty wheelArea"},
          {"above at 100", TAP, "wheelArea", wheelAt(0, 100), {}, {}, 0, "panels=ravelle", {{58, "8"}}, "beauty+"},
          {"below at 100 on the halves", TAP, "wheelArea", wheelAt(M_PI, 100), {}, {}, 0, "", {{58, "7"}}, "energizing+"},
          {"ring of the halves", TAP, "wheelArea", wheelAt(M_PI / 2, 340), {}, {}, 0, "", {}, "infoSelect"},
@@ -254,6 +255,7 @@ struct Shown {
     Point at = {-1, -1};
     std::string marks;
     std::string shows;  // the picture or the digits after "="
+    std::string level;  // a ring's level after "#"
 };
 
 Shown shownControl(const std::string &controls, const std::string &name)
@@ -273,7 +275,12 @@ Shown shownControl(const std::string &controls, const std::string &name)
         if (head != name)
             continue;
         Shown shown;
-        const std::string rest = entry.substr(atSign + 1);
+        std::string rest = entry.substr(atSign + 1);
+        const size_t hash = rest.find('#');
+        if (hash != std::string::npos) {
+            shown.level = rest.substr(hash + 1);
+            rest.erase(hash);
+        }
         const size_t comma = rest.find(',');
         shown.at.x = std::stoi(rest.substr(0, comma));
         shown.at.y = std::stoi(rest.substr(comma + 1));
@@ -289,7 +296,7 @@ Shown shownControl(const std::string &controls, const std::string &name)
 // Tokens: NAME or NAME@ (shown), !NAME@ (not shown), NAME+ or NAME- (shown
 // with that mark), NAME. (shown without marks), A~B=N (B's centre N to the
 // right of A's), NAME=TEXT (shown with that picture or those digits),
-// NAME^N (its centre N down the window).
+// NAME^N (its centre N down the window), NAME#N (a ring at level N).
 bool controlsMatch(const std::string &controls, const std::string &tokens)
 {
     std::istringstream words(tokens);
@@ -297,6 +304,12 @@ bool controlsMatch(const std::string &controls, const std::string &tokens)
         const size_t tilde = word.find('~');
         const size_t equals = word.find('=');
         const size_t caret = word.find('^');
+        const size_t hash = word.find('#');
+        if (hash != std::string::npos) {
+            if (shownControl(controls, word.substr(0, hash)).level != word.substr(hash + 1))
+                return false;
+            continue;
+        }
         if (tilde != std::string::npos) {
             const Shown a = shownControl(controls, word.substr(0, tilde));
             const Shown b = shownControl(controls, word.substr(tilde + 1, equals - tilde - 1));
@@ -490,10 +503,10 @@ void drive(const Road &road)
                 std::string answer;
                 ASSERT_TRUE(sim_control(cabin.sim(), line, &answer)) << line << ": " << answer;
             }
+            // The page shows the value later, on its GUI thread: the step's
+            // controls wait for that.
             if (step.read) {
                 ASSERT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_GET_INT, step.read, readBefore + 1, STEP_TIMEOUT_MS));
-                // The value reaches the page on the GUI thread after the read.
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
             }
             break;
         }
