@@ -144,16 +144,11 @@ QQuickItem *AudioPagesTest::area(const char *name, const char *alias) const
     return item(name)->property(alias).value<QQuickItem *>();
 }
 
-// Once a frame shows it where it is: columns place new rows when they are
-// polished for the next frame.
+// Where a frame shows it, in view.
 void AudioPagesTest::tap(QQuickItem *target)
 {
     QTRY_VERIFY(target->isVisible());
     revealItem(target);
-    QQuickWindow *window = target->window();
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    window->update();
-    QTRY_VERIFY(frames.count() > 0);
     touchItem(target);
 }
 
@@ -343,12 +338,7 @@ void AudioPagesTest::stepperWritesOneStep()
     QTRY_COMPARE(item(name.constData())->property("value").toString(), minus);
     tap(area(name.constData(), "plusArea"));
     QVERIFY(sim_journal_wait(m_standIn.sim(), uint16_t(command), id, 2, STEP_TIMEOUT_MS));
-    const std::vector<SimRequest> writes = m_standIn.requests(uint16_t(command), id);
-    QCOMPARE(int(writes.size()), 2);
-    QCOMPARE(QString::fromStdString(writes[0].value), minus);
-    QCOMPARE(QString::fromStdString(writes[1].value), shown);
-    for (const SimRequest &write : writes)
-        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
+    expectTwoUserWrites(m_standIn, uint16_t(command), uint16_t(id), minus.toStdString(), shown.toStdString());
 }
 
 void AudioPagesTest::comboWritesTheChosenEntry_data()

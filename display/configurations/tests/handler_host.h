@@ -61,6 +61,20 @@ inline void loadOnHandlers(QQmlApplicationEngine &engine, const QByteArray &docu
 // A service switch tapped off, then on again: each tap one request with
 // origin 1, and the switch moves only when centrald reports the value.
 // `tap` is the page test's own touch.
+// Since the journal was cleared: two writes of `command`, both of `id`, with
+// these values and origin 1.
+inline void expectTwoUserWrites(const StandIn &standIn, uint16_t command, uint16_t id, const std::string &first,
+                                const std::string &second)
+{
+    const std::vector<SimRequest> writes = standIn.requests(command, id);
+    QCOMPARE(int(writes.size()), 2);
+    QCOMPARE(writes[0].value, first);
+    QCOMPARE(writes[1].value, second);
+    for (const SimRequest &write : writes)
+        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
+    QCOMPARE(sim_journal_count(standIn.sim(), command), 2);
+}
+
 template <typename Tap>
 void tapSwitchOffAndOn(const StandIn &standIn, QQuickItem *target, uint16_t id, Tap tap)
 {
@@ -75,11 +89,5 @@ void tapSwitchOffAndOn(const StandIn &standIn, QQuickItem *target, uint16_t id, 
     tap(target);
     QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_BOOL, id, 2, STEP_TIMEOUT_MS));
     QTRY_VERIFY(target->property("checked").toBool());
-    const std::vector<SimRequest> writes = standIn.requests(IPC_CMD_SET_BOOL, id);
-    QCOMPARE(int(writes.size()), 2);
-    QCOMPARE(writes[0].value, std::string("0"));
-    QCOMPARE(writes[1].value, std::string("1"));
-    for (const SimRequest &write : writes)
-        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
-    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_BOOL), 2);
+    expectTwoUserWrites(standIn, IPC_CMD_SET_BOOL, id, "0", "1");
 }

@@ -1,4 +1,4 @@
-// Counts the pointer presses and moves the program's windows have taken, for
+// Counts the pointer presses, releases and moves the program's windows have taken, for
 // the probes: a test that drives the display from outside sees a tap land
 // before it sends the next one, and a drag's every step taken on its own
 // (a list takes a move that crosses its drag threshold as the drag's start
@@ -12,6 +12,7 @@
 
 struct PointerEvents {
     int presses = 0;
+    int releases = 0;
     int moves = 0;
 };
 
@@ -24,6 +25,8 @@ inline const PointerEvents &pointerEventsTaken()
             if (receiver->isWindowType()) {
                 if (event->type() == QEvent::MouseButtonPress)
                     ++taken.presses;
+                else if (event->type() == QEvent::MouseButtonRelease)
+                    ++taken.releases;
                 else if (event->type() == QEvent::MouseMove)
                     ++taken.moves;
             }

@@ -7,9 +7,20 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-// Scrolls the flickable that holds the target so that the target is in view.
+// Once the window has drawn a frame: items are laid out where the frame
+// shows them (a column places rows added or removed when it is polished).
+inline void nextFrame(QQuickWindow *window)
+{
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    QTRY_VERIFY(frames.count() > 0);
+}
+
+// Scrolls the flickable that holds the target so that the target is in view,
+// measured on the page as laid out, and drawn there.
 inline void revealItem(QQuickItem *target)
 {
+    nextFrame(target->window());
     QQuickItem *area = target->parentItem();
     while (area && !area->property("flicking").isValid())
         area = area->parentItem();
@@ -22,6 +33,7 @@ inline void revealItem(QQuickItem *target)
     auto *content = area->property("contentItem").value<QQuickItem *>();
     const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
     area->setProperty("contentY", qBound(0.0, top - area->height() / 2, most()));
+    nextFrame(target->window());
 }
 
 // A click at the item's centre, the pointer moved there first.

@@ -7,6 +7,8 @@
 
 #include <iterator>
 #include <map>
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "service_display.h"
@@ -108,6 +110,27 @@ protected:
         return index < rows.size() ? rows[index] : "none";
     }
 
+    // After an upload the rows are made anew, under new names, from the list
+    // centrald then reports; a row is touched by its name only once they
+    // show `stations` (NAME|URL,...) in their order on the page.
+    bool rowsMadeAnew(const std::string &before, const std::string &stations) const
+    {
+        const auto names = [](const std::string &list) {
+            std::set<std::string> names;
+            std::istringstream items(list);
+            for (std::string name; std::getline(items, name, ',');)
+                names.insert(name);
+            return names;
+        };
+        const std::set<std::string> old = names(before);
+        // Until the old rows are deleted, both stand in the column.
+        return waitUntil([&]() {
+            const std::set<std::string> now = names(shown->shown("stationRows"));
+            return shown->shown("stations") == stations &&
+                   std::none_of(now.begin(), now.end(), [&](const std::string &name) { return old.count(name) > 0; });
+        });
+    }
+
     std::unique_ptr<Display> shown;
     std::string url;  // the address typed for the first station
 };
@@ -150,14 +173,17 @@ void AudioPages::stationByKeyboard(bool httpKey)
     ASSERT_TRUE(display.waitFor("stations=_|_")) << display.probe();
     EXPECT_EQ(uploads(display), 0);
 
+    std::string rows = display.shown("stationRows");
     ASSERT_TRUE(display.tap(stationRow(0) + ".nameField")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor(std::string("keyboard=1 typed=0 http=") + (httpKey ? "0" : "-"))) << display.probe();
     ASSERT_TRUE(display.type("Welle")) << display.lastLine("at ");
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_STUDIO_CHANNEL_COUNT, 1));
     EXPECT_EQ(uploads(display), 1);
     EXPECT_TRUE(stations(display) == record("Welle", ""));
-    ASSERT_TRUE(display.waitFor("keyboard=0 stations=Welle|_")) << display.probe();
+    ASSERT_TRUE(display.waitFor("keyboard=0")) << display.probe();
+    ASSERT_TRUE(rowsMadeAnew(rows, "Welle|_")) << display.probe();
 
+    rows = display.shown("stationRows");
     ASSERT_TRUE(display.tap(stationRow(0) + ".urlField")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor(std::string("keyboard=1 typed=0 http=") + (httpKey ? "1" : "-"))) << display.probe();
     url = "welle.example";
@@ -171,7 +197,8 @@ void AudioPages::stationByKeyboard(bool httpKey)
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_STUDIO_CHANNEL_COUNT, 2));
     EXPECT_EQ(uploads(display), 2);
     EXPECT_TRUE(stations(display) == record("Welle", url));
-    ASSERT_TRUE(display.waitFor("keyboard=0 stations=Welle|" + url)) << display.probe();
+    ASSERT_TRUE(display.waitFor("keyboard=0")) << display.probe();
+    ASSERT_TRUE(rowsMadeAnew(rows, "Welle|" + url)) << display.probe();
     EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_STUDIO_CHANNEL_COUNT), (std::vector<std::string>{"1", "1"}));
 }
 
@@ -182,6 +209,7 @@ void AudioPages::stationFromTheDirectory()
     Display &display = *shown;
     ASSERT_TRUE(display.tap("addButton"));
     ASSERT_TRUE(display.waitFor("stations=Welle|" + url + ",_|_")) << display.probe();
+    const std::string rows = display.shown("stationRows");
     ASSERT_TRUE(display.tap(stationRow(1) + ".preselectionButton")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor("panels=webradioPreselection directory=Deutschland,Österreich")) << display.probe();
     EXPECT_TRUE(grab("directoryRow-1", "webradio_countries"));
@@ -199,8 +227,8 @@ void AudioPages::stationFromTheDirectory()
     EXPECT_TRUE(stations(display) == record("Welle", url) + record("Klassik", KLASSIK_URL));
     EXPECT_EQ(userWrites(display, IPC_CMD_SET_INT, SV_STUDIO_CHANNEL_COUNT).back(), "2");
     // Every row label shows whole, the stations' too.
-    ASSERT_TRUE(display.waitFor("panels=audioMenu directory=- stations=Welle|" + url + ",Klassik|" + KLASSIK_URL))
-        << display.probe();
+    ASSERT_TRUE(display.waitFor("panels=audioMenu directory=-")) << display.probe();
+    ASSERT_TRUE(rowsMadeAnew(rows, "Welle|" + url + ",Klassik|" + KLASSIK_URL)) << display.probe();
     EXPECT_TRUE(display.waitFor("cutLabels=", 3000)) << display.probe();
     EXPECT_TRUE(grab(stationRow(1) + ".urlField", "audio"));
 }

@@ -138,10 +138,9 @@ public:
         if (at.x < 0)
             return false;
         // The pointer rests before the press, so the press lands where it is.
-        const bool landed = pointerLanding("mousemove " + position(at) + " sleep 0.05 click 1");
-        // Past the keys' 120 ms debounce, which starts when the press is taken.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return landed;
+        // Once the release is taken, a key's debounce runs: the probe lists
+        // the key again when it has ended, in the program's own time.
+        return pointerLanding("mousemove " + position(at) + " sleep 0.05 click 1", "releases");
     }
     // Scrolls `list` until `target` shows, then taps it. The list must have
     // come to rest first: a page still sliding in moves its rows, and a drag

@@ -105,11 +105,8 @@ QQuickItem *ServicePagesTest::item(const char *name) const
 // A click at `point` of the target, in its own coordinates.
 void ServicePagesTest::tapAt(QQuickItem *target, QPointF point)
 {
-    // Columns place what just became visible when they are polished.
-    QTest::qWait(100);
-    QVERIFY(target->isVisible());
+    QTRY_VERIFY(target->isVisible());
     revealItem(target);
-    QTest::qWait(30);
     QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
     // Past the keys' debounce.
     QTest::qWait(130);
@@ -628,13 +625,7 @@ void ServicePagesTest::settingStepperWritesOneStep()
     QTRY_COMPARE(stepper->property("value").toString(), QStringLiteral("2"));
     tap(area("plusArea"));
     QVERIFY(sim_journal_wait(sim, IPC_CMD_SET_INT, id, 2, STEP_TIMEOUT_MS));
-    const std::vector<SimRequest> writes = m_standIn.requests(IPC_CMD_SET_INT, id);
-    QCOMPARE(int(writes.size()), 2);
-    QCOMPARE(writes[0].value, std::string("2"));
-    QCOMPARE(writes[1].value, std::string("3"));
-    for (const SimRequest &write : writes)
-        QCOMPARE(write.origin, uint32_t(ORIGIN_USER));
-    QCOMPARE(sim_journal_count(sim, IPC_CMD_SET_INT), 2);
+    expectTwoUserWrites(m_standIn, IPC_CMD_SET_INT, uint16_t(id), "2", "3");
 }
 
 void ServicePagesTest::aquaCoolBoxWritesTheLevel_data()

@@ -2,7 +2,7 @@
 // service menu shows whenever it changes, and where its controls are, for
 // the tests that drive the display from outside:
 //   probe properties=STATE service=STATE main=STATE list=ID,... selected=ID,... uv=LABEL
-//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N moves=N
+//         panels=NAME,... keyboard=0|1 installed=TEXT logRows=N logCurrent=N presses=N releases=N moves=N
 //         meridiem= tz= ntp= eth= wifi= joined= count= pass= mqtt= mqttColor= (texts of the
 //         settings pages, blanks as "_", "-" while not shown) typed=N (characters in the
 //         keyboard's entry, -1 while it is closed) uvPerformance= audioSource= defaultPanel= (the
@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "debouncing.h"
 #include "pointer_events.h"
 
 namespace {
@@ -281,7 +282,7 @@ QString snapshot(QObject *root)
     auto *log = menu->findChild<QQuickItem *>(QStringLiteral("serviceLogListView"));
     return QStringLiteral("probe properties=%12 service=%1 main=%2 list=%3 selected=%4 uv=%5 panels=%6 keyboard=%7 installed=%8 "
                           "logRows=%9 logCurrent=%10 logAtEnd=%11 presses=%13 moves=%14 lamps=%15 firmware=%16 "
-                          "unassigned=%17 menuShown=%18 holding=%19")
+                          "unassigned=%17 menuShown=%18 holding=%19 releases=%20")
         .arg(state(root, "serviceMenuItem"), state(root, "main"), list.join(QLatin1Char(',')),
              selected.join(QLatin1Char(',')), uv, panels.join(QLatin1Char(',')),
              QString::number(keyboard && keyboard->isVisible()),
@@ -295,7 +296,8 @@ QString snapshot(QObject *root)
         .arg(lamps, firmware)
         .arg(unassigned ? unassigned->property("count").toInt() : -1)
         .arg(int(menu->isVisible()))
-        .arg(holding(root)) + settingsShown(root);
+        .arg(holding(root))
+        .arg(pointerEventsTaken().releases) + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
@@ -344,7 +346,7 @@ constexpr int RESTING_TICKS = 4;
 // entry: a change of it may move things at the next layout pass.
 QString content(QString state)
 {
-    static const QRegularExpression counts(QStringLiteral(" (presses|moves|typed)=\\S*"));
+    static const QRegularExpression counts(QStringLiteral(" (presses|releases|moves|typed)=\\S*"));
     return state.remove(counts);
 }
 
@@ -360,7 +362,7 @@ QString positions(QObject *root, bool changed)
     QStringList entries;
     auto add = [&entries, &now](const QString &name, QQuickItem *item) {
         QPoint at;
-        if (!item || !centre(item, &at))
+        if (!item || !centre(item, &at) || debouncing(item))
             return;
         const auto before = seen.value(name, {at, 0});
         const int still = before.first == at ? before.second + 1 : 1;

@@ -39,6 +39,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "debouncing.h"
 #include "pointer_events.h"
 
 namespace {
@@ -99,21 +100,6 @@ QString centreOf(QQuickItem *item)
 {
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     return QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
-}
-
-// The 120 ms timer that ignores taps after one, of a ring (the control's
-// own, or the one it holds as its selection) or of the strip holding it:
-// the nearest one up from there.
-bool debouncing(QQuickItem *item)
-{
-    auto *selection = item->property("selection").value<QQuickItem *>();
-    for (QQuickItem *up = selection ? selection : item; up; up = up->parentItem()) {
-        for (QObject *child : up->children()) {
-            if (child->property("interval").toInt() == 120)
-                return child->property("running").toBool();
-        }
-    }
-    return false;
 }
 
 // A named control and its state, NAME[+][-][~]@X,Y[=PICTURE|:TEXT][#LEVEL];
