@@ -3,9 +3,11 @@
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
 //         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
-//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT];...
+//         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT][#LEVEL];...
 //         outside=NAME,... stopHold=stop,service (the stop button's hold timers running:
 //         its one second to the stop, its three to the properties menu)
+//         leftbar=CAPTION,... rightbar=CAPTION,... (the side bars' shown buttons)
+//         sensor=STATUS/SECONDS (the skin sensor's measurement as the pages have it)
 // panels: those of the panel switches on shown pages (an outer display's
 // demonstration holds the inner main page with a switch of its own).
 // controls: the named controls of the shown panels, each with its centre in
@@ -13,7 +15,7 @@
 // selected, "-" when it is dimmed or takes no touch, "~" while its ring (or
 // the music strip it lies in) ignores taps after the last one, the picture a
 // level ring shows, the digits a count-down shows or the picture it is, or
-// else a text's text, percent-encoded; then the halves of its ring or switch
+// else a text's text, percent-encoded, and the level its ring shows; then the halves of its ring or switch
 // as NAME.plus, .minus, .on and .off, and the choices of a choice column as
 // NAME.choice1 to .choice4 with their own marks.
 // outside: the named controls of the shown panels not wholly inside their
