@@ -2,7 +2,7 @@
 // root window shows whenever it changes, one line on stdout, for the tests
 // that drive the display from outside:
 //   probe main=STATE properties=STATE service=STATE panels=NAME,... left=STATE
-//         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE
+//         right=STATE contrast=0|1 time=E|C MM:SS presses=N moves=N choice=STATE releases=N
 //         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT][#LEVEL];...
 //         outside=NAME,... stopHold=stop,service (the stop button's hold timers running:
 //         its one second to the stop, its three to the properties menu)
@@ -373,14 +373,14 @@ QString snapshot()
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     const QList<PanelControl> controls = shownControls(root);
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "
-                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14 stopHold=%15 leftbar=%16 rightbar=%17 sensor=%18")
+                          "presses=%9 moves=%10 choice=%11 demo=%12 controls=%13 outside=%14 stopHold=%15 leftbar=%16 rightbar=%17 sensor=%18 releases=%19")
         .arg(itemState(root, "main"), itemState(root, "propertiesMenuItem"), itemState(root, "serviceMenuItem"),
              visiblePanels(root), itemState(root, "sideBarLeft"), itemState(root, "sideBarRight"),
              main ? QString::number(main->property("highContrast").toBool()) : QStringLiteral("-"), shownTime(main),
              QString::number(pointerEventsTaken().presses), QString::number(pointerEventsTaken().moves))
         .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
              outsideControls(root, controls), stopHold(root), barCaptions(root, "sideBarLeft"),
-             barCaptions(root, "sideBarRight"), sensorState(root)) +
+             barCaptions(root, "sideBarRight"), sensorState(root), QString::number(pointerEventsTaken().releases)) +
            QLatin1Char(' ') +
            videoState(root);
 }

@@ -165,9 +165,20 @@ public:
         return waitUntil([&]() { return m_child->standardError().find(text) != std::string::npos; }, timeoutMs);
     }
 
-    // Both wait until the program has taken the press.
-    bool click(Point at) { return pointerLanding("mousemove " + position(at) + " click 1"); }
-    bool press(Point at) { return pointerLanding("mousemove " + position(at) + " mousedown 1"); }
+    // A click waits until the program has taken its release (a ring's
+    // debounce starts there), a press until it has taken the press.
+    bool click(Point at)
+    {
+        apartFromTheLastClick(at);
+        const bool landed = pointerLanding("mousemove " + position(at) + " click 1", "releases");
+        m_lastClick = {at, Clock::now()};
+        return landed;
+    }
+    bool press(Point at)
+    {
+        apartFromTheLastClick(at);
+        return pointerLanding("mousemove " + position(at) + " mousedown 1", "presses");
+    }
     void release() { pointer("mouseup 1"); }
     // The pointer moved, held or not.
     void move(Point at) { pointer("mousemove " + position(at)); }
@@ -193,9 +204,21 @@ public:
     }
 
 private:
-    bool pointerLanding(const std::string &action)
+    // A press on the spot of the last click within the double-click time of
+    // the X server's clock would be taken as the second click of a double
+    // click.
+    void apartFromTheLastClick(Point at) const
     {
-        return landing([&]() { return probeFields(lastProbe())["presses"]; }, [&]() { pointer(action); });
+        constexpr auto DOUBLE_CLICK = std::chrono::milliseconds(500);
+        const bool near = std::abs(at.x - m_lastClick.first.x) < 10 && std::abs(at.y - m_lastClick.first.y) < 10;
+        const auto since = Clock::now() - m_lastClick.second;
+        if (near && since < DOUBLE_CLICK)
+            std::this_thread::sleep_for(DOUBLE_CLICK - since);
+    }
+
+    bool pointerLanding(const std::string &action, const char *taken)
+    {
+        return landing([&]() { return probeFields(lastProbe())[taken]; }, [&]() { pointer(action); });
     }
     std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
     std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
@@ -210,6 +233,7 @@ private:
     std::unique_ptr<ChildProcess> m_child;
     std::vector<std::string> m_environment;
     std::string m_window;
+    std::pair<Point, Clock::time_point> m_lastClick{{-100, -100}, Clock::time_point()};
 };
 
 // Index of the first journal entry with command and id, or -1.

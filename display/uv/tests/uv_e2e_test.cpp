@@ -449,8 +449,12 @@ void drive(const Road &road)
         }
         Point at = step.at;
         if (*step.target && step.action != PICTURE) {
-            const Shown shown = shownControl(probeFields(cabin.lastProbe())["controls"], step.target);
-            ASSERT_GE(shown.at.x, 0) << step.target << "\n" << cabin.lastProbe();
+            // Shown, and past its ring's debounce of the tap before, in the
+            // program's own time.
+            Shown shown;
+            ASSERT_TRUE(waitUntil([&]() {
+                return (shown = shownControl(probeFields(cabin.lastProbe())["controls"], step.target)).at.x >= 0;
+            })) << step.target << "\n" << cabin.lastProbe();
             at = offset(shown.at, step.at, road.portrait);
         }
         const size_t before = expected.size();
@@ -458,8 +462,6 @@ void drive(const Road &road)
         switch (step.action) {
         case TAP:
             ASSERT_TRUE(cabin.click(at)) << cabin.lastProbe();
-            // Past the rings' 120 ms debounce before the next touch.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             break;
         case HOLD:
             // Held until the long press has written, then let go: the
