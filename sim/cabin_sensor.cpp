@@ -58,9 +58,10 @@ void cabin_sensor_measure(SimCabin *cabin)
 
 void cabin_sensor_check(SimCabin *cabin)
 {
+    // The time first: whoever sees the result finds its time already there.
     cabin_schedule(cabin, "sensor-check", cabin->timing.sensor_ms, [cabin] {
-        sim_set_bool(cabin->sim, SV_SENSOR_CHECK_STATUS_RESULT, (cabin_int(cabin, SV_PILL_SENSOR) & 1) != 0);
         sim_set_long(cabin->sim, SV_SENSOR_CHECK_TS, (uint64_t)cabin_now());
+        sim_set_bool(cabin->sim, SV_SENSOR_CHECK_STATUS_RESULT, (cabin_int(cabin, SV_PILL_SENSOR) & 1) != 0);
     });
 }
 
