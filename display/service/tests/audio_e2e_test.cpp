@@ -5,10 +5,9 @@
 // stand-in's journal and values, what shows from the probe and from grabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
-#include <algorithm>
-#include <set>
 #include <sstream>
 
 #include "service_display.h"
@@ -100,34 +99,34 @@ protected:
     {
         return shown->where(target).x >= 0 && shown->grab(shown->name() + "_" + what + ".png");
     }
-    // The object name of the station row shown at `index`.
-    std::string stationRow(size_t index) const
+    // The object names of the station rows, in their order on the page.
+    std::vector<std::string> stationRows() const
     {
         std::vector<std::string> rows;
         std::istringstream names(shown->shown("stationRows"));
         for (std::string name; std::getline(names, name, ',');)
             rows.push_back(name);
+        return rows;
+    }
+    // The object name of the station row shown at `index`.
+    std::string stationRow(size_t index) const
+    {
+        const std::vector<std::string> rows = stationRows();
         return index < rows.size() ? rows[index] : "none";
     }
 
     // After an upload the rows are made anew, under new names, from the list
     // centrald then reports; a row is touched by its name only once they
     // show `stations` (NAME|URL,...) in their order on the page.
-    bool rowsMadeAnew(const std::string &before, const std::string &stations) const
+    bool rowsMadeAnew(const std::vector<std::string> &before, const std::string &stations) const
     {
-        const auto names = [](const std::string &list) {
-            std::set<std::string> names;
-            std::istringstream items(list);
-            for (std::string name; std::getline(items, name, ',');)
-                names.insert(name);
-            return names;
-        };
-        const std::set<std::string> old = names(before);
         // Until the old rows are deleted, both stand in the column.
         return waitUntil([&]() {
-            const std::set<std::string> now = names(shown->shown("stationRows"));
-            return shown->shown("stations") == stations &&
-                   std::none_of(now.begin(), now.end(), [&](const std::string &name) { return old.count(name) > 0; });
+            const std::vector<std::string> now = stationRows();
+            const auto old = [&](const std::string &name) {
+                return std::find(before.begin(), before.end(), name) != before.end();
+            };
+            return shown->shown("stations") == stations && std::none_of(now.begin(), now.end(), old);
         });
     }
 
@@ -173,7 +172,7 @@ void AudioPages::stationByKeyboard(bool httpKey)
     ASSERT_TRUE(display.waitFor("stations=_|_")) << display.probe();
     EXPECT_EQ(uploads(display), 0);
 
-    std::string rows = display.shown("stationRows");
+    std::vector<std::string> rows = stationRows();
     ASSERT_TRUE(display.tap(stationRow(0) + ".nameField")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor(std::string("keyboard=1 typed=0 http=") + (httpKey ? "0" : "-"))) << display.probe();
     ASSERT_TRUE(display.type("Welle")) << display.lastLine("at ");
@@ -183,7 +182,7 @@ void AudioPages::stationByKeyboard(bool httpKey)
     ASSERT_TRUE(display.waitFor("keyboard=0")) << display.probe();
     ASSERT_TRUE(rowsMadeAnew(rows, "Welle|_")) << display.probe();
 
-    rows = display.shown("stationRows");
+    rows = stationRows();
     ASSERT_TRUE(display.tap(stationRow(0) + ".urlField")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor(std::string("keyboard=1 typed=0 http=") + (httpKey ? "1" : "-"))) << display.probe();
     url = "welle.example";
@@ -209,7 +208,7 @@ void AudioPages::stationFromTheDirectory()
     Display &display = *shown;
     ASSERT_TRUE(display.tap("addButton"));
     ASSERT_TRUE(display.waitFor("stations=Welle|" + url + ",_|_")) << display.probe();
-    const std::string rows = display.shown("stationRows");
+    const std::vector<std::string> rows = stationRows();
     ASSERT_TRUE(display.tap(stationRow(1) + ".preselectionButton")) << display.lastLine("at ");
     ASSERT_TRUE(display.waitFor("panels=webradioPreselection directory=Deutschland,Österreich")) << display.probe();
     EXPECT_TRUE(grab("directoryRow-1", "webradio_countries"));
