@@ -25,9 +25,10 @@
 //   tile=0|1 poster=NAME clip=NAME caption=TEXT tilestatus=STATUS tilepos=S
 // with the pages' places while they slide, the players' media status by name,
 // files and caption percent-encoded.
-// With PROBE_BLOCK_TILE_LOAD_MS set, the probe keeps the GUI thread busy that
-// long whenever the tile's player starts loading a clip, as a page being built
-// on a busy cabin does.
+// With PROBE_BLOCK_TILE_LOAD_MS (PROBE_BLOCK_PLAYLIST_LOAD_MS) set, the probe
+// keeps the GUI thread busy that long the first time the tile's (the
+// playlist's) player starts loading after the probe began, as a page being
+// built on a busy cabin does.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -294,29 +295,37 @@ QString videoState(QObject *root)
     return fields.join(QLatin1Char(' '));
 }
 
-void blockTileLoads(QObject *root)
+// Each player gets its blocker once; the blocker disables itself after its
+// first block.
+void blockVideoLoads(QObject *root)
 {
-    static bool armed = false;
-    const int ms = qEnvironmentVariableIntValue("PROBE_BLOCK_TILE_LOAD_MS");
-    auto *tile = root->findChild<QQuickItem *>(QStringLiteral("centerVideo"));
-    QObject *player = tile ? tile->property("player").value<QObject *>() : nullptr;
-    QQmlEngine *engine = player ? qmlEngine(player) : nullptr;
-    if (armed || ms <= 0 || !engine)
-        return;
-    armed = true;
-    QQmlComponent blocker(engine);
-    blocker.setData(QStringLiteral("import QtQml 2.15\n"
-                                   "Connections { function onStatusChanged() { if (target.status !== 2) return;"
-                                   " var end = Date.now() + %1; while (Date.now() < end) {} } }")
-                        .arg(ms)
-                        .toUtf8(),
-                    QUrl());
-    QObject *connections = blocker.createWithInitialProperties({{QStringLiteral("target"), QVariant::fromValue(player)}});
-    if (!connections) {
-        qWarning("%s", qPrintable(blocker.errorString()));
-        return;
+    static const struct {
+        const char *item;
+        const char *variable;
+    } blocked[] = {{"centerVideo", "PROBE_BLOCK_TILE_LOAD_MS"}, {"videoPlaylist", "PROBE_BLOCK_PLAYLIST_LOAD_MS"}};
+    for (const auto &entry : blocked) {
+        const int ms = qEnvironmentVariableIntValue(entry.variable);
+        auto *item = root->findChild<QQuickItem *>(QLatin1String(entry.item));
+        QObject *player = item ? item->property("player").value<QObject *>() : nullptr;
+        QQmlEngine *engine = player ? qmlEngine(player) : nullptr;
+        if (ms <= 0 || !engine || player->property("probeBlocked").toBool())
+            continue;
+        player->setProperty("probeBlocked", true);
+        QQmlComponent blocker(engine);
+        blocker.setData(QStringLiteral("import QtQml 2.15\n"
+                                       "Connections { function onStatusChanged() { if (target.status !== 2) return;"
+                                       " enabled = false; var end = Date.now() + %1; while (Date.now() < end) {} } }")
+                            .arg(ms)
+                            .toUtf8(),
+                        QUrl());
+        QObject *connections =
+            blocker.createWithInitialProperties({{QStringLiteral("target"), QVariant::fromValue(player)}});
+        if (!connections) {
+            qWarning("%s", qPrintable(blocker.errorString()));
+            continue;
+        }
+        connections->setParent(player);
     }
-    connections->setParent(player);
 }
 
 // The captions of a side bar's shown buttons, top down.
@@ -369,7 +378,7 @@ QString snapshot()
         return QString();
     // QML objects are QObject children of the window, not of its content item.
     QObject *root = window;
-    blockTileLoads(root);
+    blockVideoLoads(root);
     auto *main = root->findChild<QQuickItem *>(QStringLiteral("main"));
     const QList<PanelControl> controls = shownControls(root);
     return QStringLiteral("probe main=%1 properties=%2 service=%3 panels=%4 left=%5 right=%6 contrast=%7 time=%8 "

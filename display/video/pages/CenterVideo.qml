@@ -27,6 +27,7 @@ CenterVideoForm {
         else
             player.source = clipSource = source;
         clipCaption = clip.caption;
+        startWatch.reset();
     }
 
     function changeSourceLeft(id) {
@@ -44,7 +45,16 @@ CenterVideoForm {
         if (player.status === MediaPlayer.Loaded)
             player.play();
     }
-    player.onError: console.log("CenterVideo Error: " + player.errorString)
+    player.onError: {
+        console.log("CenterVideo Error: " + player.errorString);
+        startWatch.failed();
+    }
+
+    StartWatch {
+        id: startWatch
+        player: tile.player
+        source: tile.clipSource
+    }
 
     Component.onCompleted: {
         if (!Video.clipDirectory(eventHandlerManager))

@@ -59,6 +59,7 @@ VideoPlaylistForm {
             return;
         }
         picture.visible = false;
+        startWatch.reset();
         var source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstFullscreenPipeline, [url]);
         if (source === videoSource)
             play();
@@ -111,7 +112,16 @@ VideoPlaylistForm {
         else if (player.status === MediaPlayer.EndOfMedia)
             next(false);
     }
-    player.onError: console.log("VideoPlaylist Error: " + player.errorString)
+    player.onError: {
+        console.log("VideoPlaylist Error: " + player.errorString);
+        startWatch.failed();
+    }
+
+    StartWatch {
+        id: startWatch
+        player: page.player
+        source: page.visible ? page.videoSource : ""
+    }
 
     Connections {
         target: videoMenuHandler

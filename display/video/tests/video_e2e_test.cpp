@@ -2,8 +2,9 @@
 // full-screen playlist after the user's inactivity (videos and a picture in
 // turn, wrapping, closed by a touch, by a cabin error, the end list after a
 // session, a file that does not decode) where the cabin's display kind shows
-// it, and the feature tile's clip for each side-bar button, looping, also
-// when it started while the GUI thread was blocked.
+// it, and the feature tile's clip for each side-bar button, looping; the tile
+// and the playlist also when their video started while the GUI thread was
+// blocked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,18 +87,20 @@ bool makeVideo(const std::string &dir, const std::string &name, const char *patt
            std::rename(made.c_str(), (dir + "/" + name).c_str()) == 0;
 }
 
+void control(Cabin &cabin, const std::string &line)
+{
+    std::string answer;
+    ASSERT_TRUE(sim_control(cabin.sim(), line, &answer)) << line << ": " << answer;
+}
+
+void setList(Cabin &cabin, uint16_t id, const std::string &names)
+{
+    ASSERT_TRUE(sim_set_buffer(cabin.sim(), id, std::vector<uint8_t>(names.begin(), names.end())));
+}
+
 class VideoRoad : public testing::TestWithParam<VideoCabin>
 {
 protected:
-    void control(Cabin &cabin, const std::string &line)
-    {
-        std::string answer;
-        ASSERT_TRUE(sim_control(cabin.sim(), line, &answer)) << line << ": " << answer;
-    }
-    void setList(Cabin &cabin, uint16_t id, const std::string &names)
-    {
-        ASSERT_TRUE(sim_set_buffer(cabin.sim(), id, std::vector<uint8_t>(names.begin(), names.end())));
-    }
     // The last value the display wrote to 250, and how often.
     std::string lastPlaying(Cabin &cabin, int *count)
     {
@@ -237,66 +240,109 @@ TEST_P(VideoRoad, PlaylistAndTile)
     run("rm -rf '" + media + "'");
 }
 
-// The tile's region of a grab: what the clip shows there and how varied it is.
-struct TilePicture {
+// A region of a grab inside the tile, and inside the playlist's video: what
+// the clip shows there and how varied it is.
+struct ClipPicture {
     std::string hash;
     double spread;  // standard deviation of the grey levels, 0 for a flat picture
 };
 
-TilePicture tilePicture(const std::string &path)
+ClipPicture clipPicture(const std::string &path)
 {
     std::istringstream made(commandOutput("convert '" + path +
                                           "' -crop 400x200+300+150 +repage -colorspace gray "
                                           "-format '%# %[fx:standard_deviation]' info:- 2>/dev/null"));
-    TilePicture picture{"", 0};
+    ClipPicture picture{"", 0};
     made >> picture.hash >> picture.spread;
     return picture;
 }
 
-// Qt's video sink gives up starting its surface while the GUI thread does not
-// answer; the clip a tile starts then must still show, frame after frame.
-TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
+// Grains, not a flat poster, and new ones in grab after grab.
+::testing::AssertionResult showsChangingGrains(Cabin &cabin, const std::string &grab)
 {
-    // Every clip random grains, changing each frame, over a flat black poster.
-    const std::string media = makeTempDir();
-    ASSERT_FALSE(media.empty());
-    ASSERT_TRUE(run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + media + "/grains.webm' "
-                    "videotestsrc num-buffers=10 pattern=snow ! video/x-raw,width=160,height=100,framerate=5/1 ! "
-                    "vp8enc ! mux. audiotestsrc num-buffers=87 ! audioconvert ! vorbisenc ! mux."));
-    ASSERT_TRUE(run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=black ! video/x-raw,width=160,height=100 "
-                    "! jpegenc ! filesink location='" + media + "/poster.jpg'"));
-    for (const char *name : {"sunshine", "audio", "voice", "aircon", "air", "aroma", "aqua"}) {
-        ASSERT_TRUE(run("cp '" + media + "/grains.webm' '" + media + "/" + name + ".webm' && cp '" + media +
-                        "/poster.jpg' '" + media + "/" + name + "_end.jpg'"));
-    }
-    ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
-
-    Cabin cabin("outerscreen", {210, 797});
-    cabin.addEnvironment("PROBE_BLOCK_TILE_LOAD_MS=3000");
-    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
-    ASSERT_TRUE(cabin.waitFor("tile=1 clip=sunshine tilestatus=buffered")) << cabin.lastProbe();
-
-    // The next clip loads while the GUI thread is busy for longer than the
-    // sink waits.
-    EXPECT_TRUE(cabin.click({100, 400}));
-    EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
-        << cabin.child().standardError();
-    EXPECT_TRUE(cabin.waitFor("tile=1 clip=audio tilestatus=buffered")) << cabin.lastProbe();
-
-    // Grains, not the poster, and new ones in grab after grab.
     std::set<std::string> seen;
-    const std::string grab = screenshot("outerscreen", "tile-after-block");
-    EXPECT_TRUE(waitUntil(
+    const bool shown = waitUntil(
         [&]() {
             if (!cabin.grab(grab))
                 return false;
-            const TilePicture picture = tilePicture(grab);
+            const ClipPicture picture = clipPicture(grab);
             if (picture.spread > 0.1)
                 seen.insert(picture.hash);
             return seen.size() >= 4;
         },
-        STEP_TIMEOUT_MS))
-        << seen.size() << " pictures of the clip";
+        STEP_TIMEOUT_MS);
+    if (shown)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << seen.size() << " pictures of the clip";
+}
+
+// Every feature clip and the playlist's one video random grains, changing
+// each frame, the posters flat black; the directory, or empty.
+std::string grainsMedia()
+{
+    const std::string media = makeTempDir();
+    if (media.empty() ||
+        !run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + media + "/grains.webm' "
+             "videotestsrc num-buffers=10 pattern=snow ! video/x-raw,width=160,height=100,framerate=5/1 ! "
+             "vp8enc ! mux. audiotestsrc num-buffers=87 ! audioconvert ! vorbisenc ! mux.") ||
+        !run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=black ! video/x-raw,width=160,height=100 "
+             "! jpegenc ! filesink location='" + media + "/poster.jpg'"))
+        return std::string();
+    for (const char *name : {"sunshine", "audio", "voice", "aircon", "air", "aroma", "aqua"}) {
+        if (!run("cp '" + media + "/grains.webm' '" + media + "/" + name + ".webm' && cp '" + media +
+                 "/poster.jpg' '" + media + "/" + name + "_end.jpg'"))
+            return std::string();
+    }
+    return media;
+}
+
+// Qt's video sink gives up starting its surface while the GUI thread does not
+// answer, for good when it stays busy long enough; a video started then must
+// still show, frame after frame.
+TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
+{
+    const std::string media = grainsMedia();
+    ASSERT_FALSE(media.empty());
+    ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
+
+    Cabin cabin("outerscreen", {210, 797});
+    cabin.addEnvironment("PROBE_BLOCK_TILE_LOAD_MS=12000");
+    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
+    ASSERT_TRUE(cabin.waitFor("tile=1 clip=sunshine tilestatus=buffered")) << cabin.lastProbe();
+
+    // The next clip loads while the GUI thread is busy for longer than the
+    // sink tries, its frames used up: the tile starts the clip again.
+    EXPECT_TRUE(cabin.click({100, 400}));
+    EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
+        << cabin.child().standardError();
+    EXPECT_TRUE(cabin.waitFor("tile=1 clip=audio tilestatus=buffered")) << cabin.lastProbe();
+    EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "tile-after-block")));
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+    unsetenv("CABIN_TEST_OUTER_MEDIA");
+    run("rm -rf '" + media + "'");
+}
+
+TEST(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
+{
+    const std::string media = grainsMedia();
+    ASSERT_FALSE(media.empty());
+    ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
+
+    Cabin cabin("outerscreen", {210, 797});
+    cabin.addEnvironment("PROBE_BLOCK_PLAYLIST_LOAD_MS=12000");
+    control(cabin, "set SV_VIDEO_PATH_PREFIX " + media);
+    control(cabin, "set SV_VIDEO_PLAY_ON_START 1");
+    setList(cabin, SV_VIDEO_PLAYLIST_START, "grains.webm");
+    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
+    ASSERT_TRUE(cabin.waitFor("tile=1 clip=sunshine tilestatus=buffered")) << cabin.lastProbe();
+
+    // The playlist's video loads while the GUI thread is busy for longer than
+    // the sink tries, its frames used up: the page starts it again.
+    ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
+    EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
+        << cabin.child().standardError();
+    EXPECT_TRUE(cabin.waitFor("playlist=1 item=0 shown=video status=buffered file=grains.webm")) << cabin.lastProbe();
+    EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "playlist-after-block")));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
     unsetenv("CABIN_TEST_OUTER_MEDIA");
     run("rm -rf '" + media + "'");
