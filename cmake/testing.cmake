@@ -51,12 +51,15 @@ function(cabin_add_quick_test name)
 endfunction()
 
 # cabin_add_e2e_test(TARGET PREFIX SOURCES src... [LINK lib...]
-#                    [INCLUDES dir...] [DEFINITIONS def...] [DEPENDS target...])
+#                    [INCLUDES dir...] [DEFINITIONS def...] [DEPENDS target...]
+#                    [PROBES configuration...] [LOCKED regex RESOURCE_LOCK name])
 # An end-to-end GoogleTest program that starts display programs through
 # display_process.cpp, with a screens folder of its own in this build folder;
-# its tests registered under PREFIX, each given five minutes.
+# its tests, each instance of a parameterised one apart, registered under
+# PREFIX, each given five minutes; those whose name matches LOCKED never run
+# beside each other.
 function(cabin_add_e2e_test target prefix)
-  cmake_parse_arguments(PARSE_ARGV 2 _e2e "" "" "SOURCES;LINK;INCLUDES;DEFINITIONS;DEPENDS;PROBES")
+  cmake_parse_arguments(PARSE_ARGV 2 _e2e "" "LOCKED;RESOURCE_LOCK" "SOURCES;LINK;INCLUDES;DEFINITIONS;DEPENDS;PROBES")
   # PROBES: the configurations whose shell probe programs the test runs.
   if(_e2e_PROBES)
     list(APPEND _e2e_INCLUDES ${CMAKE_SOURCE_DIR}/display/shell/tests)
@@ -76,5 +79,23 @@ function(cabin_add_e2e_test target prefix)
   if(_e2e_DEPENDS)
     add_dependencies(${target} ${_e2e_DEPENDS})
   endif()
-  cabin_add_gtest(${target} ${prefix} LABELS display TIMEOUT 300)
+  # One ctest entry per instance of a parameterised test, each with its own
+  # time limit; discovery flattens list-valued properties, so the entries get
+  # theirs from a file ctest reads after the discovered list.
+  # Discovery itself marks a test that skipped itself as skipped.
+  gtest_discover_tests(${target} TEST_PREFIX ${prefix} TEST_LIST ${target}_TESTS NO_PRETTY_VALUES
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  set(_properties ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+  file(WRITE ${_properties}
+    "set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${CABIN_TEST_ENV}]==]\n"
+    "  LABELS display TIMEOUT 300)\n")
+  if(_e2e_LOCKED)
+    file(APPEND ${_properties}
+      "foreach(_test IN LISTS ${target}_TESTS)\n"
+      "  if(_test MATCHES [==[${_e2e_LOCKED}]==])\n"
+      "    set_tests_properties(\${_test} PROPERTIES RESOURCE_LOCK ${_e2e_RESOURCE_LOCK})\n"
+      "  endif()\n"
+      "endforeach()\n")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_properties})
 endfunction()
