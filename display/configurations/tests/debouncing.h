@@ -5,11 +5,13 @@
 #include <QQuickItem>
 #include <QVariant>
 
-// The timer of the control itself (or of the ring it holds as its
-// selection), else of the nearest control up from it that has one.
+// The timer of the control itself (or of the ring it holds as its selection
+// or under a caption), else of the nearest control up from it that has one.
 inline bool debouncing(QQuickItem *item)
 {
     auto *selection = item->property("selection").value<QQuickItem *>();
+    if (!selection)
+        selection = item->property("ring").value<QQuickItem *>();
     for (QQuickItem *up = selection ? selection : item; up; up = up->parentItem()) {
         for (QObject *child : up->children()) {
             if (child->property("interval").toInt() == 120)

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "client.h"
 #include "display_process.h"
 #include "display_warnings.h"
@@ -103,6 +105,12 @@ public:
     }
     ~Cabin()
     {
+        // The end of what the program said, for a test that failed.
+        if (m_child && ::testing::Test::HasFailure()) {
+            const std::string said = m_child->standardError();
+            std::fprintf(stderr, "%s said:\n%s\n", m_name.c_str(),
+                         said.substr(said.size() > 8000 ? said.size() - 8000 : 0).c_str());
+        }
         m_child.reset();
         if (m_sim)
             sim_stop(m_sim);

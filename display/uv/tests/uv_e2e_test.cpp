@@ -514,7 +514,8 @@ void drive(const Road &road)
         }
         }
         if (expected.size() > before) {
-            EXPECT_TRUE(waitForWrites(cabin.sim(), expected.size())) << describe(userWrites(cabin.sim()));
+            EXPECT_TRUE(waitForWrites(cabin.sim(), expected.size()))
+                << describe(userWrites(cabin.sim())) << "\n" << cabin.lastProbe();
         }
         if (*step.controls) {
             EXPECT_TRUE(waitForControls(cabin, step.controls))
