@@ -18,6 +18,8 @@ namespace {
 
 // One colour per picture: a picture shows by its file name.
 const char *const PICTURES[] = {"p0.png", "p1.png", "p2.png", "p3.png"};
+// Longer than any test: a picture's time ends only when a test ends it.
+constexpr int PICTURE_SECONDS = 600;
 
 }  // namespace
 
@@ -52,6 +54,9 @@ private:
     int pathCount() const;
     // The values written to 250, in order.
     QStringList playingWrites() const;
+    // The shown picture's time is up: its timer runs with the list's seconds
+    // and ends now, whatever the machine's speed.
+    void pictureTimeUp();
     // Sets 248 and waits until the page has had its signal.
     void setInactive(bool inactive);
     void setPostTanning(bool postTanning);
@@ -69,8 +74,9 @@ void VideoPlaylistTest::opened()
     }
     std::string answer;
     for (const std::string &line :
-         {std::string("set SV_VIDEO_PATH_PREFIX ") + m_media.path().toStdString(), std::string("set SV_VIDEO_PIC_SECONDS_START 2"),
-          std::string("set SV_VIDEO_PIC_SECONDS_END 2")})
+         {std::string("set SV_VIDEO_PATH_PREFIX ") + m_media.path().toStdString(),
+          std::string("set SV_VIDEO_PIC_SECONDS_START ") + std::to_string(PICTURE_SECONDS),
+          std::string("set SV_VIDEO_PIC_SECONDS_END ") + std::to_string(PICTURE_SECONDS)})
         QVERIFY2(sim_control(sim(), line, &answer), answer.c_str());
     QTRY_COMPARE(VideoPlaylistEventHandler::instance().pathPrefix(), m_media.path());
 }
@@ -118,6 +124,16 @@ QStringList VideoPlaylistTest::playingWrites() const
             values << QStringLiteral("origin %1").arg(request.origin);
     }
     return values;
+}
+
+void VideoPlaylistTest::pictureTimeUp()
+{
+    auto *timer = page()->property("startTimer").value<QObject *>();
+    QVERIFY(timer);
+    QVERIFY(timer->property("running").toBool());
+    QCOMPARE(timer->property("interval").toInt(), PICTURE_SECONDS * 1000);
+    QVERIFY(QMetaObject::invokeMethod(timer, "stop"));
+    QVERIFY(QMetaObject::invokeMethod(timer, "triggered"));
 }
 
 void VideoPlaylistTest::setInactive(bool inactive)
@@ -198,7 +214,9 @@ void VideoPlaylistTest::listReloadedWhilePlaying()
     QFETCH(QString, nextShown);
 
     setInactive(true);
-    QTRY_COMPARE(shownPicture(), QLatin1String(PICTURES[at]));
+    for (int step = 0; step < at; ++step)
+        pictureTimeUp();
+    QCOMPARE(shownPicture(), QLatin1String(PICTURES[at]));
     QCOMPARE(index(), at);
     QSignalSpy steps(picture(), SIGNAL(sourceChanged(QUrl)));
     QVERIFY(sim_set_text(sim(), SV_VIDEO_PLAYLIST_START, list.toStdString()));
@@ -206,7 +224,7 @@ void VideoPlaylistTest::listReloadedWhilePlaying()
     QCOMPARE(index(), indexLoaded);
     QCOMPARE(steps.count(), 0);
     // The next step, when the shown picture's time is up.
-    QTRY_VERIFY(!steps.isEmpty() || !picture()->isVisible());
+    pictureTimeUp();
     QCOMPARE(shownPicture(), nextShown);
     QCOMPARE(page()->property("videoSource").toString(), QString());
     QCOMPARE(playingWrites(), QStringList{"1"});
@@ -230,7 +248,7 @@ void VideoPlaylistTest::hiddenByTheRootItStops()
     QFETCH(QString, pageShown);
 
     setInactive(true);
-    QTRY_COMPARE(shownPicture(), QStringLiteral("p0.png"));
+    QCOMPARE(shownPicture(), QStringLiteral("p0.png"));
     QVERIFY(page()->isVisible());
     if (cause == QLatin1String("error"))
         m_display->control(QStringLiteral("error warn confirm Tür offen"));
@@ -242,7 +260,7 @@ void VideoPlaylistTest::hiddenByTheRootItStops()
     QVERIFY(!page()->isVisible());
     QTRY_COMPARE(playingWrites(), (QStringList{"1", "0"}));
     QVERIFY(!picture()->isVisible());
-    QVERIFY(!m_display->property("videoPlaylist/startTimer", "running").toBool());
+    QVERIFY(!page()->property("startTimer").value<QObject *>()->property("running").toBool());
     QCOMPARE(page()->property("videoSource").toString(), QString());
 
     setInactive(false);
@@ -253,13 +271,15 @@ void VideoPlaylistTest::hiddenByTheRootItStops()
 void VideoPlaylistTest::samePostTanningTwiceStopsNothing()
 {
     setInactive(true);
-    QTRY_COMPARE(shownPicture(), QStringLiteral("p1.png"));
+    pictureTimeUp();
+    QCOMPARE(shownPicture(), QStringLiteral("p1.png"));
     setPostTanning(false);
     QVERIFY(page()->isVisible());
     QCOMPARE(shownPicture(), QStringLiteral("p1.png"));
     QCOMPARE(index(), 1);
     QCOMPARE(playingWrites(), QStringList{"1"});
-    QTRY_COMPARE(shownPicture(), QStringLiteral("p2.png"));
+    pictureTimeUp();
+    QCOMPARE(shownPicture(), QStringLiteral("p2.png"));
 }
 
 void VideoPlaylistTest::displayKinds_data()
