@@ -91,8 +91,7 @@ protected:
 };
 
 // The inner display: the decorative light's preset, hue, white, dimming
-// curve and schedule; a manual DALI command and the assignment of tube 1;
-// the appearance; the dark style saved, shown on the main page.
+// curve and schedule; the dark style saved, shown on the main page.
 TEST_F(LightingRoads, InnerDisplay)
 {
     ASSERT_NO_FATAL_FAILURE(openDeco("innerscreen"));
@@ -137,6 +136,26 @@ TEST_F(LightingRoads, InnerDisplay)
     EXPECT_TRUE(display.grab("innerscreen_deco_none.png"));
     display.control("set SV_PILL_DEKO_AVAILABLE 1");
 
+    ASSERT_TRUE(display.tap("saveMouseArea"));
+    ASSERT_TRUE(writes(display, IPC_CMD_COMMIT, -1, 1));
+    ASSERT_TRUE(display.tap("exitMouseArea"));
+    ASSERT_TRUE(display.waitFor("service=inactive main=active")) << display.probe();
+    ASSERT_TRUE(display.waitFor("menuShown=0")) << display.probe();
+    // The main page slides in at the pace of the frames the X server shows.
+    std::string background;
+    const auto shownBy = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
+    do {
+        ASSERT_TRUE(display.grab("innerscreen_main_dark.png"));
+        background = display.pixel("innerscreen_main_dark.png", 215, 300);
+    } while (background != "srgb(0,0,0)" && Clock::now() < shownBy);
+    EXPECT_EQ(background, "srgb(0,0,0)");
+}
+
+// The inner display: a manual DALI command and the assignment of tube 1.
+TEST_F(LightingRoads, InnerDisplayDali)
+{
+    ASSERT_NO_FATAL_FAILURE(openDeco("innerscreen"));
+    Display &display = *shown;
     ASSERT_TRUE(open(display, 14, "daliManualMenu")) << display.probe();
     ASSERT_TRUE(choose(display, "tubeCombo", "Röhre_1")) << display.lastLine("at ");
     ASSERT_TRUE(writes(display, IPC_CMD_SET_INT, SV_DALI_MANUAL_SHOW_CHANNEL, 1));
@@ -196,22 +215,13 @@ TEST_F(LightingRoads, InnerDisplay)
     }
     ASSERT_TRUE(display.waitFor("panels=daliManualMenu")) << display.probe();
     ASSERT_TRUE(writes(display, IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL, 1));
+}
 
-    appearanceRoad(display);
-
-    ASSERT_TRUE(display.tap("saveMouseArea"));
-    ASSERT_TRUE(writes(display, IPC_CMD_COMMIT, -1, 1));
-    ASSERT_TRUE(display.tap("exitMouseArea"));
-    ASSERT_TRUE(display.waitFor("service=inactive main=active")) << display.probe();
-    ASSERT_TRUE(display.waitFor("menuShown=0")) << display.probe();
-    // The main page slides in at the pace of the frames the X server shows.
-    std::string background;
-    const auto shownBy = Clock::now() + std::chrono::milliseconds(STEP_TIMEOUT_MS);
-    do {
-        ASSERT_TRUE(display.grab("innerscreen_main_dark.png"));
-        background = display.pixel("innerscreen_main_dark.png", 215, 300);
-    } while (background != "srgb(0,0,0)" && Clock::now() < shownBy);
-    EXPECT_EQ(background, "srgb(0,0,0)");
+// The inner display's appearance.
+TEST_F(LightingRoads, InnerDisplayAppearance)
+{
+    ASSERT_NO_FATAL_FAILURE(openDeco("innerscreen"));
+    appearanceRoad(*shown);
 }
 
 // The T73 inner display: the white light's brightness and the LED firmware
