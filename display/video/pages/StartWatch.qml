@@ -7,8 +7,6 @@ import QtMultimedia 5.15
 // pipeline stops with an error or never ends its loading. A file that cannot
 // play fails each time and is left after a few tries.
 Timer {
-    id: watch
-
     property QtObject player
     // The source the page wants the player to play; empty for none.
     property string source
