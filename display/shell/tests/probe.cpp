@@ -24,7 +24,8 @@
 //   mainx=X demox=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
 //   tile=0|1 poster=NAME clip=NAME caption=TEXT tilestatus=STATUS tilepos=S
 // with the pages' places while they slide, the players' media status by name,
-// files and caption percent-encoded.
+// files and caption percent-encoded. Last, fallbacks=N: how often the main
+// page fell back to its general tab after its idle seconds.
 // With PROBE_BLOCK_TILE_LOAD_MS (PROBE_BLOCK_PLAYLIST_LOAD_MS) set, the probe
 // keeps the GUI thread busy that long the first time the tile's (the
 // playlist's) player starts loading after the probe began, as a page being
@@ -43,6 +44,7 @@
 #include <cstdio>
 
 #include "debouncing.h"
+#include "plainactivityfilter.h"
 #include "pointer_events.h"
 
 namespace {
@@ -295,6 +297,16 @@ QString videoState(QObject *root)
     return fields.join(QLatin1Char(' '));
 }
 
+// How often the main page fell back to its general tab after its idle
+// seconds, counted from the first probe line.
+int fallBacks()
+{
+    static int count = 0;
+    static const bool counting = QObject::connect(&PlainActivityFilter::instance(),
+                                                  &PlainActivityFilter::inactiveGeneralTab, [] { ++count; });
+    return counting ? count : -1;
+}
+
 // Each player gets its blocker once; the blocker disables itself after its
 // first block.
 void blockVideoLoads(QObject *root)
@@ -390,8 +402,7 @@ QString snapshot()
         .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
              outsideControls(root, controls), stopHold(root), barCaptions(root, "sideBarLeft"),
              barCaptions(root, "sideBarRight"), sensorState(root), QString::number(pointerEventsTaken().releases)) +
-           QLatin1Char(' ') +
-           videoState(root);
+           QLatin1Char(' ') + videoState(root) + QStringLiteral(" fallbacks=%1").arg(fallBacks());
 }
 
 void installProbe()

@@ -23,7 +23,6 @@
 #include "display_process.h"
 #include "display_warnings.h"
 #include "patience.h"
-#include "pointer_landing.h"
 #include "probe_lines.h"
 #include "sim.h"
 
@@ -135,6 +134,7 @@ public:
                                              "QT_MESSAGE_PATTERN=qtmsg %{type}: %{message}"};
         environment.insert(environment.end(), m_environment.begin(), m_environment.end());
         const auto launch = [&]() { m_child = std::make_unique<ChildProcess>(program, environment, m_dir); };
+        m_sent = {0, 0};
         launch();
         if (m_child->pid() <= 0 || (probe && !waitFor("main=active", START_TIMEOUT_MS)))
             return false;
@@ -173,21 +173,22 @@ public:
         return waitUntil([&]() { return m_child->standardError().find(text) != std::string::npos; }, timeoutMs);
     }
 
-    // A click waits until the program has taken its release (a ring's
-    // debounce starts there), a press until it has taken the press.
+    // Each waits until the program has taken every press and release sent
+    // so far, this one's too (a ring's debounce starts at the release), so a
+    // probe line read afterwards shows what followed them.
     bool click(Point at)
     {
         apartFromTheLastClick(at);
-        const bool landed = pointerLanding("mousemove " + position(at) + " click 1", "releases");
+        const bool landed = pointerTaken("mousemove " + position(at) + " click 1", 1, 1);
         m_lastClick = {at, Clock::now()};
         return landed;
     }
     bool press(Point at)
     {
         apartFromTheLastClick(at);
-        return pointerLanding("mousemove " + position(at) + " mousedown 1", "presses");
+        return pointerTaken("mousemove " + position(at) + " mousedown 1", 1, 0);
     }
-    void release() { pointer("mouseup 1"); }
+    bool release() { return pointerTaken("mouseup 1", 0, 1); }
     // The pointer moved, held or not.
     void move(Point at) { pointer("mousemove " + position(at)); }
 
@@ -224,9 +225,18 @@ private:
             std::this_thread::sleep_for(DOUBLE_CLICK - since);
     }
 
-    bool pointerLanding(const std::string &action, const char *taken)
+    // Counted from the program's start: a count read just before an action
+    // may not yet hold the actions before it.
+    bool pointerTaken(const std::string &action, int presses, int releases)
     {
-        return landing([&]() { return probeFields(lastProbe())[taken]; }, [&]() { pointer(action); });
+        m_sent.presses += presses;
+        m_sent.releases += releases;
+        pointer(action);
+        return waitUntil([&]() {
+            std::map<std::string, std::string> fields = probeFields(lastProbe());
+            return std::atoi(fields["presses"].c_str()) >= m_sent.presses &&
+                   std::atoi(fields["releases"].c_str()) >= m_sent.releases;
+        });
     }
     std::string x(const std::string &command) const { return "DISPLAY=" + m_x.display() + " " + command; }
     std::string position(Point at) const { return std::to_string(at.x) + " " + std::to_string(at.y); }
@@ -242,6 +252,10 @@ private:
     std::vector<std::string> m_environment;
     std::string m_window;
     std::pair<Point, Clock::time_point> m_lastClick{{-100, -100}, Clock::time_point()};
+    struct {
+        int presses;
+        int releases;
+    } m_sent{0, 0};
 };
 
 // Index of the first journal entry with command and id, or -1.

@@ -458,6 +458,8 @@ void drive(const Road &road)
             at = offset(shown.at, step.at, road.portrait);
         }
         const size_t before = expected.size();
+        // What the page showed when the step began, for a step that fails.
+        const std::string begun = cabin.lastProbe();
         expected.insert(expected.end(), step.writes.begin(), step.writes.end());
         switch (step.action) {
         case TAP:
@@ -515,7 +517,8 @@ void drive(const Road &road)
         }
         if (expected.size() > before) {
             EXPECT_TRUE(waitForWrites(cabin.sim(), expected.size()))
-                << describe(userWrites(cabin.sim())) << "\n" << cabin.lastProbe();
+                << describe(userWrites(cabin.sim())) << "\nat the step's start: " << begun << "\nnow: "
+                << cabin.lastProbe();
         }
         if (*step.controls) {
             EXPECT_TRUE(waitForControls(cabin, step.controls))

@@ -257,8 +257,8 @@ ClipPicture clipPicture(const std::string &path)
     return picture;
 }
 
-// Grains, not a flat poster, and new ones in grab after grab.
-::testing::AssertionResult showsChangingGrains(Cabin &cabin, const std::string &grab)
+// Grains, not a flat poster, and `pictures` different ones in grab after grab.
+::testing::AssertionResult showsChangingGrains(Cabin &cabin, const std::string &grab, size_t pictures)
 {
     std::set<std::string> seen;
     const bool shown = waitUntil(
@@ -268,7 +268,7 @@ ClipPicture clipPicture(const std::string &path)
             const ClipPicture picture = clipPicture(grab);
             if (picture.spread > 0.1)
                 seen.insert(picture.hash);
-            return seen.size() >= 4;
+            return seen.size() >= pictures;
         },
         STEP_TIMEOUT_MS);
     if (shown)
@@ -316,7 +316,7 @@ TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
     EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
         << cabin.child().standardError();
     EXPECT_TRUE(cabin.waitFor("tile=1 clip=audio tilestatus=buffered")) << cabin.lastProbe();
-    EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "tile-after-block")));
+    EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "tile-after-block"), 4));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
     unsetenv("CABIN_TEST_OUTER_MEDIA");
     run("rm -rf '" + media + "'");
@@ -342,7 +342,10 @@ TEST(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
     EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
         << cabin.child().standardError();
     EXPECT_TRUE(cabin.waitFor("playlist=1 item=0 shown=video status=buffered file=grains.webm")) << cabin.lastProbe();
-    EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "playlist-after-block")));
+    // A one-clip list starts its clip again at each end: on a busy machine
+    // fewer of its pictures meet the grabs than the looping tile's, and two
+    // different ones show it moving.
+    EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "playlist-after-block"), 2));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
     unsetenv("CABIN_TEST_OUTER_MEDIA");
     run("rm -rf '" + media + "'");
