@@ -13,6 +13,31 @@ function(cabin_add_gtest target prefix)
     SKIP_REGULAR_EXPRESSION "${CABIN_GTEST_SKIPPED}" ${ARGN})
 endfunction()
 
+# cabin_add_gtest_instances(TARGET PREFIX [LOCKED regex RESOURCE_LOCK name])
+# Like cabin_add_gtest, with one ctest entry per instance of a parameterised
+# test, each given five minutes; those whose name matches LOCKED never run
+# beside each other. Discovery flattens list-valued properties, so the
+# entries get theirs from a file ctest reads after the discovered list;
+# discovery itself marks a test that skipped itself as skipped.
+function(cabin_add_gtest_instances target prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 _instances "" "LOCKED;RESOURCE_LOCK" "")
+  gtest_discover_tests(${target} TEST_PREFIX ${prefix} TEST_LIST ${target}_TESTS NO_PRETTY_VALUES
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  set(_properties ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+  file(WRITE ${_properties}
+    "set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${CABIN_TEST_ENV}]==]\n"
+    "  LABELS display TIMEOUT 300)\n")
+  if(_instances_LOCKED)
+    file(APPEND ${_properties}
+      "foreach(_test IN LISTS ${target}_TESTS)\n"
+      "  if(_test MATCHES [==[${_instances_LOCKED}]==])\n"
+      "    set_tests_properties(\${_test} PROPERTIES RESOURCE_LOCK ${_instances_RESOURCE_LOCK})\n"
+      "  endif()\n"
+      "endforeach()\n")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_properties})
+endfunction()
+
 # cabin_add_quick_test(NAME SOURCES src... LINK lib... [DOCUMENTS dir]
 #                      [DEFINITIONS def...] [OFFSCREEN] [NO_LEAK_CHECK]
 #                      [PROPERTIES prop value...])
@@ -79,23 +104,5 @@ function(cabin_add_e2e_test target prefix)
   if(_e2e_DEPENDS)
     add_dependencies(${target} ${_e2e_DEPENDS})
   endif()
-  # One ctest entry per instance of a parameterised test, each with its own
-  # time limit; discovery flattens list-valued properties, so the entries get
-  # theirs from a file ctest reads after the discovered list.
-  # Discovery itself marks a test that skipped itself as skipped.
-  gtest_discover_tests(${target} TEST_PREFIX ${prefix} TEST_LIST ${target}_TESTS NO_PRETTY_VALUES
-    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
-  set(_properties ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
-  file(WRITE ${_properties}
-    "set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${CABIN_TEST_ENV}]==]\n"
-    "  LABELS display TIMEOUT 300)\n")
-  if(_e2e_LOCKED)
-    file(APPEND ${_properties}
-      "foreach(_test IN LISTS ${target}_TESTS)\n"
-      "  if(_test MATCHES [==[${_e2e_LOCKED}]==])\n"
-      "    set_tests_properties(\${_test} PROPERTIES RESOURCE_LOCK ${_e2e_RESOURCE_LOCK})\n"
-      "  endif()\n"
-      "endforeach()\n")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_properties})
+  cabin_add_gtest_instances(${target} ${prefix} LOCKED "${_e2e_LOCKED}" RESOURCE_LOCK "${_e2e_RESOURCE_LOCK}")
 endfunction()
