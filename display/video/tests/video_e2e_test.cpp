@@ -296,15 +296,39 @@ std::string grainsMedia()
     return media;
 }
 
+// The grains media as the outer displays' clips for one test, removed after it
+// however it ended.
+class GrainsMedia : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        media = grainsMedia();
+        ASSERT_FALSE(media.empty());
+        ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
+    }
+    void TearDown() override
+    {
+        unsetenv("CABIN_TEST_OUTER_MEDIA");
+        if (!media.empty())
+            run("rm -rf '" + media + "'");
+    }
+
+    std::string media;
+};
+
 // Qt's video sink gives up starting its surface while the GUI thread does not
 // answer, for good when it stays busy long enough; a video started then must
 // still show, frame after frame.
-TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
+class VideoTile : public GrainsMedia
 {
-    const std::string media = grainsMedia();
-    ASSERT_FALSE(media.empty());
-    ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
+};
+class VideoPlaylist : public GrainsMedia
+{
+};
 
+TEST_F(VideoTile, ShowsFramesAfterABlockedGuiThread)
+{
     Cabin cabin("outerscreen", {210, 797});
     cabin.addEnvironment("PROBE_BLOCK_TILE_LOAD_MS=12000");
     ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
@@ -318,16 +342,10 @@ TEST(VideoTile, ShowsFramesAfterABlockedGuiThread)
     EXPECT_TRUE(cabin.waitFor("tile=1 clip=audio tilestatus=buffered")) << cabin.lastProbe();
     EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "tile-after-block"), 4));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
-    unsetenv("CABIN_TEST_OUTER_MEDIA");
-    run("rm -rf '" + media + "'");
 }
 
-TEST(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
+TEST_F(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
 {
-    const std::string media = grainsMedia();
-    ASSERT_FALSE(media.empty());
-    ASSERT_EQ(setenv("CABIN_TEST_OUTER_MEDIA", media.c_str(), 1), 0);
-
     Cabin cabin("outerscreen", {210, 797});
     cabin.addEnvironment("PROBE_BLOCK_PLAYLIST_LOAD_MS=12000");
     control(cabin, "set SV_VIDEO_PATH_PREFIX " + media);
@@ -347,8 +365,6 @@ TEST(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
     // different ones show it moving.
     EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "playlist-after-block"), 2));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
-    unsetenv("CABIN_TEST_OUTER_MEDIA");
-    run("rm -rf '" + media + "'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, VideoRoad, testing::ValuesIn(CABINS),
