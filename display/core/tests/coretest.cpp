@@ -2,7 +2,10 @@
 
 #include "abstracteventhandler.h"
 #include "client.h"
+#include "eventhandlermanager.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +31,20 @@ void StandIn::stop()
     if (m_sim)
         sim_stop(m_sim);
     m_sim = nullptr;
+}
+
+bool endRefreshThread(EventHandlerManager &manager, const StandIn &standIn)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+    if (manager.running() || !standIn.sim())
+        return false;
+    // Any announced change wakes the thread; it reads the value, then ends.
+    sim_notify(standIn.sim(), SV_MAIN_PANEL_ACTIVE);
+    QDeadlineTimer deadline(30000);
+    // Events go on: the thread hands what it read to this thread.
+    while (!manager.refreshThreadEnded() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return manager.refreshThreadEnded();
 }
 
 void StandIn::restart(const QByteArray &configLines)

@@ -12,6 +12,8 @@
 #include "configuration.h"
 #include "sim.h"
 
+class EventHandlerManager;
+
 // The context names of the 23 handlers in registry order on one side.
 QStringList registryOrder(DisplaySide side);
 // "command id" of a read of each stateval, by its type.
@@ -42,6 +44,13 @@ private:
     QByteArray m_path;
     Sim *m_sim = nullptr;
 };
+
+// Ends the refresh thread of connected handlers as the program's quit does
+// (aboutToQuit, then one more change), while the stand-in still answers.
+// Left running, the thread would keep reconnecting to a stopped stand-in
+// while the leak check at the process's exit stops every thread. True once
+// the thread has returned.
+bool endRefreshThread(EventHandlerManager &manager, const StandIn &standIn);
 
 // Sends what the process writes to fd into a file while it lives.
 class OutputCapture

@@ -40,6 +40,7 @@ class LanguagePageTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { QVERIFY(endRefreshThread(EventHandlerManager::instance(), m_standIn)); }
     void init();
     void cleanup();
     void startsInTheStoredLanguage();

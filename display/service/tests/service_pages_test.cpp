@@ -40,6 +40,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { QVERIFY(endRefreshThread(EventHandlerManager::instance(), m_standIn)); }
     void init();
     void cleanup();
     void opensOnTheStatusPanel();

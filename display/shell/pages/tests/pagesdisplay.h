@@ -17,6 +17,7 @@
 #include "configuration.h"
 #include "coretest.h"
 #include "display_process.h"
+#include "eventhandlermanager.h"
 
 class PagesDisplay
 {
@@ -91,8 +92,10 @@ private slots:
 
     void cleanupTestCase()
     {
+        const bool ended = endRefreshThread(EventHandlerManager::instance(), m_display->standIn());
         PagesDisplay::keepLibrariesLoaded();
         delete m_display;
+        QVERIFY(ended);
     }
 };
 
