@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -138,23 +139,50 @@ protected:
 };
 
 // Stream volumes that the playback thread sets on an element, in order.
-struct VolumeSteps {
-    std::mutex mutex;
-    std::vector<double> values;
-};
-
-// Runs on the thread that sets the volume; the playback thread is the only
-// one with a main context of its own (sinks also report volumes from theirs).
-void record_volume(GObject *object, GParamSpec *, gpointer data)
+// The volumes the playback thread asks the PulseAudio sink for, in order,
+// from the sink's own debug trace while it lives. A read of the volume after
+// its notification goes to the server and can still see the step before.
+class SinkVolumes
 {
-    if (g_main_context_get_thread_default() == nullptr)
-        return;
-    auto *steps = static_cast<VolumeSteps *>(data);
-    double volume = gst_stream_volume_get_volume(GST_STREAM_VOLUME(object), GST_STREAM_VOLUME_FORMAT_LINEAR);
-    std::lock_guard<std::mutex> lock(steps->mutex);
-    if (steps->values.empty() || std::fabs(steps->values.back() - volume) > 0.001)
-        steps->values.push_back(volume);
-}
+public:
+    SinkVolumes()
+    {
+        gst_debug_set_threshold_for_name("pulse", GST_LEVEL_DEBUG);
+        gst_debug_remove_log_function(gst_debug_log_default);
+        gst_debug_add_log_function(&SinkVolumes::log, this, nullptr);
+    }
+    ~SinkVolumes()
+    {
+        gst_debug_remove_log_function(&SinkVolumes::log);
+        gst_debug_add_log_function(gst_debug_log_default, nullptr, nullptr);
+        gst_debug_unset_threshold_for_name("pulse");
+    }
+    std::vector<double> values()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_values;
+    }
+
+private:
+    static void log(GstDebugCategory *category, GstDebugLevel level, const gchar *file, const gchar *function,
+                    gint line, GObject *object, GstDebugMessage *message, gpointer data)
+    {
+        auto *self = static_cast<SinkVolumes *>(data);
+        double volume = 0;
+        if (strcmp(function, "gst_pulsesink_set_volume") == 0 &&
+            sscanf(gst_debug_message_get(message), "setting volume to %lf", &volume) == 1) {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            if (self->m_values.empty() || std::fabs(self->m_values.back() - volume) > 0.001)
+                self->m_values.push_back(volume);
+        }
+        // What is not the sink's trace is printed as before.
+        if (level <= GST_LEVEL_WARNING)
+            gst_debug_log_default(category, level, file, function, line, object, message, nullptr);
+    }
+
+    std::mutex m_mutex;
+    std::vector<double> m_values;
+};
 
 TEST_F(Playback, FileWritesItsTitleAndPlayingAndNotifiesItsEnd)
 {
@@ -199,19 +227,17 @@ TEST_F(Playback, PauseThenPlayResumesTheSamePipeline)
 TEST_F(Playback, PauseFadesInStepsOfTwoTenthsThenPauses)
 {
     play_long();
-    GstElement *playbin = element("playbin3");
-    ASSERT_NE(playbin, nullptr);
-    VolumeSteps steps;
-    gulong handler = g_signal_connect(playbin, "notify::volume", G_CALLBACK(record_volume), &steps);
-    gstplay_pause();
-    ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 2));
-    g_signal_handler_disconnect(playbin, handler);
-    gst_object_unref(playbin);
+    std::vector<double> steps;
+    {
+        SinkVolumes volumes;
+        gstplay_pause();
+        ASSERT_TRUE(wait_writes(IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING, 2));
+        steps = volumes.values();
+    }
     const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0.0};
-    std::lock_guard<std::mutex> lock(steps.mutex);
-    ASSERT_EQ(steps.values.size(), expected.size());
+    ASSERT_EQ(steps.size(), expected.size()) << ::testing::PrintToString(steps);
     for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(steps.values[i], expected[i], 0.01) << "step " << i;
+        EXPECT_NEAR(steps[i], expected[i], 0.01) << "step " << i;
     EXPECT_EQ(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING).back(), STOPPED);
 }
 
