@@ -91,6 +91,16 @@ GstElement *make_sink_bin(void)
     return bin;
 }
 
+// GStreamer 1.22.0: when the source bin parses the streams itself, its parser
+// can push the first buffer before decodebin3 has the stream collection, and
+// the play fails with "not-linked" now and then. Left unparsed, the streams
+// are parsed behind decodebin3's own input.
+void parse_in_the_decoder(GstElement *, GstElement *element, gpointer)
+{
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "parse-streams") != nullptr)
+        g_object_set(element, "parse-streams", FALSE, nullptr);
+}
+
 // playbin3 for a file path (as a file URI) or a stream URI.
 GstElement *make_playbin(PipelineKind new_kind, const char *target)
 {
@@ -121,6 +131,7 @@ GstElement *make_playbin(PipelineKind new_kind, const char *target)
         g_object_set(playbin, "uri", target, "buffer-duration", static_cast<gint64>(STREAM_BUFFER_DURATION), nullptr);
     }
     g_object_set(playbin, "flags", PLAYBIN_AUDIO_ONLY, "audio-sink", sink_bin, nullptr);
+    g_signal_connect(playbin, "element-setup", G_CALLBACK(parse_in_the_decoder), nullptr);
     set_stream_volume(playbin, gstplay_stored_volume);
     return playbin;
 }
