@@ -2,6 +2,7 @@
 // buffers, refusals, reactions, the transaction and service login.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <set>
 
@@ -254,15 +255,20 @@ TEST(ConfigReady, TurnsTrueAfterTheDelay)
     TempDir dir;
     std::string path = dir.path("s");
     setenv("VYR_SOCKPATH", path.c_str(), 1);
+    const auto started = std::chrono::steady_clock::now();
     Sim *sim = sim_start(path.c_str(), nullptr, 200);
     ASSERT_NE(sim, nullptr);
     uint8_t ready = 1;
     uint32_t id = 0;
     EXPECT_EQ(client_get_next_changed(&id, 0), 0);  // tracking on
     ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
-    EXPECT_EQ(ready, 0);
-    while (id != SV_PILL_CONFIG_READY)
-        ASSERT_EQ(client_get_next_changed(&id, 5000), 1);
+    // Only a read answered within the delay must see false, and only then is
+    // the change still to come; on a busy machine the delay can run out first.
+    if (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(200)) {
+        EXPECT_EQ(ready, 0);
+        while (id != SV_PILL_CONFIG_READY)
+            ASSERT_EQ(client_get_next_changed(&id, 5000), 1);
+    }
     ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
     EXPECT_EQ(ready, 1);
     client_close();

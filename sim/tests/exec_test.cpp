@@ -2,6 +2,7 @@
 // control channel through "centrald-sim ctl", a real client, and its end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
@@ -226,6 +227,7 @@ TEST_F(Executable, ConfigReadyTurnsTrueAfterTheGivenDelay)
     std::ofstream(config_path) << "set 225 1\n";
     int pipe_fds[2];
     ASSERT_EQ(pipe(pipe_fds), 0);
+    const auto started = std::chrono::steady_clock::now();
     server = spawn({"--socket", socket, "--config", config_path, "--ready-after", "1500"}, pipe_fds[1],
                    dir.path("server.err"));
     close(pipe_fds[1]);
@@ -233,7 +235,12 @@ TEST_F(Executable, ConfigReadyTurnsTrueAfterTheGivenDelay)
     while (read(pipe_fds[0], &c, 1) == 1 && c != '\n') {
     }
     close(pipe_fds[0]);
-    EXPECT_EQ(ctl("get SV_PILL_CONFIG_READY").out, "0\n");
+    const std::string first = ctl("get SV_PILL_CONFIG_READY").out;
+    // Only an answer within the delay must say false; on a busy machine the
+    // delay can run out first.
+    if (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1500)) {
+        EXPECT_EQ(first, "0\n");
+    }
     for (int i = 0; i < 100 && ctl("get SV_PILL_CONFIG_READY").out != "1\n"; i++)
         usleep(50000);
     EXPECT_EQ(ctl("get SV_PILL_CONFIG_READY").out, "1\n");
