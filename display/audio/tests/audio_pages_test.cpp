@@ -96,7 +96,11 @@ class AudioPagesTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { QVERIFY(endRefreshThread(EventHandlerManager::instance(), m_standIn)); }
+    void cleanupTestCase()
+    {
+        keepLibrariesLoaded();
+        QVERIFY(endRefreshThread(EventHandlerManager::instance(), m_standIn));
+    }
     void init();
     void cleanup();
     void switchWritesTheNegation_data();

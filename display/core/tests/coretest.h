@@ -52,6 +52,12 @@ private:
 // the thread has returned.
 bool endRefreshThread(EventHandlerManager &manager, const StandIn &standIn);
 
+// Keeps every library loaded so far mapped until the process ends, so that
+// the leak check at exit can still name the frames of the ones the window's
+// GL context or a plugin loader unloads, and finds no thread-local block of
+// an unloaded one.
+void keepLibrariesLoaded();
+
 // Sends what the process writes to fd into a file while it lives.
 class OutputCapture
 {

@@ -40,7 +40,11 @@ class LanguagePageTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { QVERIFY(endRefreshThread(EventHandlerManager::instance(), m_standIn)); }
+    void cleanupTestCase()
+    {
+        keepLibrariesLoaded();
+        QVERIFY(endRefreshThread(EventHandlerManager::instance(), m_standIn));
+    }
     void init();
     void cleanup();
     void startsInTheStoredLanguage();

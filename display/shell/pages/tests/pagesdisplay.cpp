@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QQmlProperty>
 #include <QtTest>
-#include <dlfcn.h>
 
 #include "configmenueventhandler.h"
 #include "eventhandlermanager.h"
@@ -31,18 +30,6 @@ PagesDisplay::PagesDisplay()
     m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
     if (m_window && !QTest::qWaitForWindowExposed(m_window))
         m_window = nullptr;
-}
-
-void PagesDisplay::keepLibrariesLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const int path = line.indexOf('/');
-        if (path >= 0 && line.contains(".so"))
-            dlopen(line.mid(path).constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    }
 }
 
 QQuickItem *PagesDisplay::item(const char *objectName) const

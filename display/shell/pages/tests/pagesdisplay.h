@@ -23,10 +23,6 @@ class PagesDisplay
 {
 public:
     PagesDisplay();
-    // Keeps every library loaded so far mapped until the process ends, so
-    // that the leak check at exit can still name the frames of the ones the
-    // window's GL context unloads with it.
-    static void keepLibrariesLoaded();
 
     StandIn &standIn() { return m_standIn; }
     Sim *sim() const { return m_standIn.sim(); }
@@ -93,7 +89,7 @@ private slots:
     void cleanupTestCase()
     {
         const bool ended = endRefreshThread(EventHandlerManager::instance(), m_display->standIn());
-        PagesDisplay::keepLibrariesLoaded();
+        keepLibrariesLoaded();
         delete m_display;
         QVERIFY(ended);
     }
