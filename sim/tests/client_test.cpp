@@ -269,7 +269,14 @@ TEST(ConfigReady, TurnsTrueAfterTheDelay)
         while (id != SV_PILL_CONFIG_READY)
             ASSERT_EQ(client_get_next_changed(&id, 5000), 1);
     }
-    ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
+    // Then it turns true; after a late first read the change may still be on
+    // its way or already past.
+    for (int wait = 0; wait < 50; ++wait) {
+        ASSERT_EQ(client_get_bool(SV_PILL_CONFIG_READY, &ready), 1);
+        if (ready == 1)
+            break;
+        client_get_next_changed(&id, 100);
+    }
     EXPECT_EQ(ready, 1);
     client_close();
     sim_stop(sim);
