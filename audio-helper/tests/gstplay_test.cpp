@@ -409,7 +409,9 @@ TEST_F(Playback, PlayFileStopsAPausedPipelineOfAnotherKind)
             titles = journal_writes(sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME);
             return std::find(std::find(titles.begin(), titles.end(), ""), titles.end(), "Tester - Probe") !=
                    titles.end();
-        })) << what;
+        })) << what << ": titles " << ::testing::PrintToString(titles) << ", playing "
+            << ::testing::PrintToString(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING)) << ", errors "
+            << ::testing::PrintToString(journal_writes(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR));
         EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 1) << what << ": a file pipeline was built";
         gstplay_stop();
     }
