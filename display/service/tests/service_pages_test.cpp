@@ -365,9 +365,9 @@ void ServicePagesTest::assignmentPageClosesItself()
     const std::vector<SimRequest> cancels = m_standIn.requests(IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL);
     QCOMPARE(int(cancels.size()), 1);
     QCOMPARE(cancels.front().origin, uint32_t(ORIGIN_USER));
+    // The stand-in clears the question in its reaction, after its answer.
     bool asking = true;
-    QVERIFY(sim_get_bool(m_standIn.sim(), SV_ERROR_ACTIVE, &asking));
-    QVERIFY(!asking);
+    QTRY_VERIFY(sim_get_bool(m_standIn.sim(), SV_ERROR_ACTIVE, &asking) && !asking);
     QCOMPARE(closes.count(), 0);
 }
 
