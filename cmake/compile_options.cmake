@@ -11,6 +11,9 @@ if(CABIN_SANITIZE)
   # GCC's maybe-uninitialized analysis gives false alarms inside the standard
   # library (std::regex, std::function) once sanitizers instrument the code.
   add_compile_options(-Wno-maybe-uninitialized)
+  # Line tables only: reports still name function, file and line, and the
+  # test sources build in little more than half the time of full debug info.
+  add_compile_options(-g1)
 endif()
 
 # Environment for sanitized test runs; tests add it with set_tests_properties.

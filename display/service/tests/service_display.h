@@ -168,15 +168,16 @@ public:
         return pointerLanding("mousemove " + position(at) + " mousedown 1");
     }
     void release() { pointer("mouseup 1"); }
-    // A hold let go while its timer still runs: released as soon as the
-    // probe lists the hold as started, then waited for until it no longer
-    // runs. However busy the machine, the display's two seconds are then
-    // far from spent.
+    // A hold let go while its timer still runs, as the program's own clock
+    // has it: the press and its release go out in one pointer action a
+    // tenth of a second apart, so no wait of the test falls between them;
+    // the probe names the holds that ran when the release came, before the
+    // program took it. Then waited for until no hold runs.
     bool shortHold(Point at, const std::string &hold)
     {
-        const bool started = press(at) && waitFor("holding=" + hold);
-        release();
-        return started && waitFor("holding=");
+        const bool landed =
+            pointerLanding("mousemove " + position(at) + " sleep 0.05 mousedown 1 sleep 0.1 mouseup 1", "releases");
+        return landed && waitFor("holding=") && shown("runningAtRelease") == hold;
     }
     // A hold kept until its timer has ended (`done` sees what it did), then
     // released.

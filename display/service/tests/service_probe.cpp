@@ -18,6 +18,7 @@
 //         studioModeEnabled= (the studio-mode combo) directory=NAME,... (the station picker's
 //         countries or stations) cutLabels=LABEL,... (row labels the audio page cuts short)
 //         holding=NAME,... (the two-second holds running, by their timer's name or else its nearest named owner's)
+//         runningAtRelease=NAME,... (the holds running when the last release came, before it was taken)
 //   at NAME=X,Y ...            (centres, in window pixels, of what can be tapped
 //                               and has come to rest)
 // and runs the lines appended to the file SERVICE_PROBE_COMMANDS:
@@ -297,7 +298,8 @@ QString snapshot(QObject *root)
         .arg(unassigned ? unassigned->property("count").toInt() : -1)
         .arg(int(menu->isVisible()))
         .arg(holding(root))
-        .arg(pointerEventsTaken().releases) + settingsShown(root);
+        .arg(pointerEventsTaken().releases) + QStringLiteral(" runningAtRelease=") +
+           pointerEventsTaken().runningAtRelease + settingsShown(root);
 }
 
 // Things a test taps: by object name, or NAME.PROPERTY for an item a form
@@ -430,6 +432,7 @@ void installProbe()
 {
     static QString lastState, lastContent, lastPositions;
     static qint64 commandsRead = 0;
+    nameRunningAtRelease(holding);
     auto *timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, []() {
         QFile commands(QString::fromLocal8Bit(qgetenv("SERVICE_PROBE_COMMANDS")));

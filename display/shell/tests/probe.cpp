@@ -6,6 +6,7 @@
 //         demo=STATE controls=NAME[+][-][~]@X,Y[=PICTURE|DIGITS][:TEXT][#LEVEL];...
 //         outside=NAME,... stopHold=stop,service (the stop button's hold timers running:
 //         its one second to the stop, its three to the properties menu)
+//         runningAtRelease=stop,service (those running when the last release came, before it was taken)
 //         leftbar=CAPTION,... rightbar=CAPTION,... (the side bars' shown buttons)
 //         sensor=STATUS/SECONDS (the skin sensor's measurement as the pages have it)
 // panels: those of the panel switches on shown pages (an outer display's
@@ -402,12 +403,13 @@ QString snapshot()
         .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
              outsideControls(root, controls), stopHold(root), barCaptions(root, "sideBarLeft"),
              barCaptions(root, "sideBarRight"), sensorState(root), QString::number(pointerEventsTaken().releases)) +
-           QLatin1Char(' ') + videoState(root) + QStringLiteral(" fallbacks=%1").arg(fallBacks());
+           QLatin1Char(' ') + videoState(root) + QStringLiteral(" fallbacks=%1 runningAtRelease=%2").arg(fallBacks()).arg(pointerEventsTaken().runningAtRelease);
 }
 
 void installProbe()
 {
     static QString last;
+    nameRunningAtRelease(stopHold);
     auto *timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, []() {
         const QString now = snapshot();

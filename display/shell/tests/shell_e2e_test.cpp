@@ -153,14 +153,10 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START), 0);
 
-    // A short hold sends nothing: released as soon as the probe shows both
-    // timers started, far inside the display's second however busy the
-    // machine, and both stopped by it.
-    ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
-    const bool started = cabin.waitFor("stopHold=stop,service");
-    cabin.release();
-    ASSERT_TRUE(started) << cabin.lastProbe();
-    ASSERT_TRUE(cabin.waitFor("stopHold=")) << cabin.lastProbe();
+    // A short hold sends nothing: both timers still ran when the release
+    // came, and both stopped by it.
+    ASSERT_TRUE(cabin.shortHold(inner.stop)) << cabin.lastProbe();
+    ASSERT_TRUE(cabin.waitFor("stopHold= runningAtRelease=stop,service")) << cabin.lastProbe();
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP), 0);
     EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_SET_INT, SV_MAIN_PANEL_ACTIVE), 0);
     EXPECT_TRUE(cabin.waitFor("main=active properties=inactive")) << cabin.lastProbe();
