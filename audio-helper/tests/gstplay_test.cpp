@@ -125,6 +125,35 @@ protected:
         });
     }
 
+    // Every element of the current pipeline with its state and the state it
+    // is on its way to, for a failure's message: which one a start waits on.
+    static std::string pipeline_states(void)
+    {
+        GstElement *pipeline = pipeline_current();
+        if (pipeline == nullptr)
+            return "no pipeline";
+        std::string text;
+        auto add = [&text](GstElement *element) {
+            GstState state = GST_STATE_NULL;
+            GstState pending = GST_STATE_VOID_PENDING;
+            gst_element_get_state(element, &state, &pending, 0);
+            gchar *name = gst_element_get_name(element);
+            text += std::string(name) + ":" + gst_element_state_get_name(state) + ">" +
+                    gst_element_state_get_name(pending) + " ";
+            g_free(name);
+        };
+        add(pipeline);
+        GstIterator *elements = gst_bin_iterate_recurse(GST_BIN(pipeline));
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+            add(GST_ELEMENT(g_value_get_object(&item)));
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(elements);
+        return text;
+    }
+
     // Waits until the long file plays and its title is written.
     void play_long(void)
     {
@@ -411,7 +440,8 @@ TEST_F(Playback, PlayFileStopsAPausedPipelineOfAnotherKind)
                    titles.end();
         })) << what << ": titles " << ::testing::PrintToString(titles) << ", playing "
             << ::testing::PrintToString(journal_writes(sim, IPC_CMD_SET_BOOL, SV_AUDIO_PLAYING)) << ", errors "
-            << ::testing::PrintToString(journal_writes(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR));
+            << ::testing::PrintToString(journal_writes(sim, IPC_CMD_SET_INT, SV_AUDIO_PLAYBACK_ERROR))
+            << ", states " << pipeline_states();
         EXPECT_EQ(std::count(titles.begin(), titles.end(), ""), 1) << what << ": a file pipeline was built";
         gstplay_stop();
     }
