@@ -27,8 +27,9 @@ void cabin_error_answer(SimCabin *cabin)
 {
     if (!cabin_bool(cabin, SV_ERROR_ACTIVE))
         return;
-    uint32_t type = cabin_int(cabin, SV_ERROR_TYPE);
-    cabin_error_clear(cabin);
-    if (type == TYPE_DALI_INIT)
+    // The answer's effects before the question goes: a reader that sees it
+    // gone finds them.
+    if (cabin_int(cabin, SV_ERROR_TYPE) == TYPE_DALI_INIT)
         cabin_dali_answer(cabin, cabin_int(cabin, SV_ERROR_FEEDBACK));
+    cabin_error_clear(cabin);
 }

@@ -54,8 +54,9 @@ void publish_init_state(SimCabin *cabin)
     sim_set_int(cabin->sim, SV_DALI_INIT_TEST_ADDRESS, 0);
     sim_set_buffer(cabin->sim, SV_DALI_INIT_PHYSICAL_ADDRESSES, physical);
     sim_set_int(cabin->sim, SV_DALI_INIT_PHYSICAL_ADDRESS_INDEX, (uint32_t)assigned);
-    sim_set_int(cabin->sim, SV_DALI_FOUND_DEVICES_COUNT, (uint32_t)ballasts.size());
+    // The list before its count: a reader that sees the count finds the list.
     sim_set_buffer(cabin->sim, SV_DALI_FOUND_DEVICES, found);
+    sim_set_int(cabin->sim, SV_DALI_FOUND_DEVICES_COUNT, (uint32_t)ballasts.size());
 }
 
 // The ballast of the pending pair, or null.

@@ -39,10 +39,12 @@ void update_step(SimCabin *cabin, uint16_t offer, const std::string &version, in
         });
         return;
     }
+    // The new version last: a reader that sees it finds the notice and the
+    // offer gone.
     cabin_error_clear(cabin);
-    sim_set_string(cabin->sim, SV_SOFTWARE_VERSION, version);
-    sim_set_long(cabin->sim, SV_SOFTWARE_BUILD_TS, (uint64_t)cabin_now());
     sim_set_string(cabin->sim, offer, "");
+    sim_set_long(cabin->sim, SV_SOFTWARE_BUILD_TS, (uint64_t)cabin_now());
+    sim_set_string(cabin->sim, SV_SOFTWARE_VERSION, version);
     log_system(cabin, "Software " + version + " installiert");
     restart(cabin);
 }

@@ -60,12 +60,14 @@ void end_tanning(SimCabin *cabin)
         cabin_schedule(cabin, SESSION_STEP, (int)run_on_s * cabin->timing.second_ms,
                        [cabin] { end_post_tanning(cabin); });
     }
-    sim_set_bool(sim, SV_TANNING, false);
+    // The session is booked before it ends: a reader that sees it ended
+    // finds its count and hours.
     for (uint16_t id : {SV_TOTAL_OPERATING_TIME, SV_TUBE_OPERATING_TIME, SV_AIR_FILTER_OPERATING_TIME})
         add_seconds(cabin, id, elapsed);
     if (cabin_int(cabin, SV_PILL_GLIMORA))
         add_seconds(cabin, SV_FACE_TUBE_OPERATING_TIME, elapsed);
     sim_set_int(sim, SV_TANNING_COUNT, cabin_int(cabin, SV_TANNING_COUNT) + 1);
+    sim_set_bool(sim, SV_TANNING, false);
 }
 
 void count_second(SimCabin *cabin)
