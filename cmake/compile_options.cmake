@@ -13,7 +13,11 @@ if(CABIN_SANITIZE)
   add_compile_options(-Wno-maybe-uninitialized)
   # Line tables only: reports still name function, file and line, and the
   # test sources build in little more than half the time of full debug info.
-  add_compile_options(-g1)
+  # ThreadSanitizer keeps full debug info: its suppressions name frames of
+  # inlined Qt templates, which line tables alone do not show.
+  if(NOT CABIN_SANITIZE STREQUAL "thread")
+    add_compile_options(-g1)
+  endif()
 endif()
 
 # Environment for sanitized test runs; tests add it with set_tests_properties.

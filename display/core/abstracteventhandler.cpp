@@ -6,6 +6,7 @@
 #include <QJSEngine>
 #include <QThread>
 #include <cstdio>
+#include <mutex>
 
 #include "boundedbuffer.h"
 
@@ -16,6 +17,11 @@ int writesOutsideScript = 0;
 
 // The innermost SweepHandOver of the thread, if one lives.
 thread_local AbstractEventHandler::SweepHandOver *currentSweep = nullptr;
+
+// Orders a sweep's list of handlers, filled on the refresh thread, before
+// the GUI thread's reading of it in terms a race checker sees: Qt hands the
+// queued call over under locks of its own library.
+std::mutex sweepHandOverLock;
 
 }  // namespace
 
@@ -54,9 +60,11 @@ AbstractEventHandler::SweepHandOver::~SweepHandOver()
     if (m_handlers.isEmpty())
         return;
     // Every handler belongs to the GUI thread: the first one carries the call.
+    std::lock_guard<std::mutex> handingOver(sweepHandOverLock);
     QMetaObject::invokeMethod(
         m_handlers.first(),
         [handlers = m_handlers]() {
+            { std::lock_guard<std::mutex> handedOver(sweepHandOverLock); }
             for (AbstractEventHandler *handler : handlers)
                 handler->applyFinishedPasses();
         },
