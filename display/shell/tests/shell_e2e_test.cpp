@@ -150,8 +150,6 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     sim_journal_clear(cabin.sim());
     ASSERT_TRUE(cabin.click(inner.start)) << cabin.lastProbe();
     EXPECT_TRUE(cabin.waitForOutput("Tanning already started")) << cabin.child().standardError();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START), 0);
 
     // A short hold sends nothing: both timers still ran when the release
     // came, and both stopped by it.
@@ -165,6 +163,8 @@ TEST_P(InnerDisplay, StartsAndStopsASessionFromItsSideBar)
     // at the end of the third, with the press held throughout.
     ASSERT_TRUE(cabin.press(inner.stop)) << cabin.lastProbe();
     EXPECT_TRUE(sim_journal_wait(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_STOP, 1, STEP_TIMEOUT_MS));
+    // Whatever the refused start had sent would stand before the stop.
+    EXPECT_EQ(sim_journal_count(cabin.sim(), IPC_CMD_TRIGGER_ACTION, SV_TANNING_START), 0);
     EXPECT_EQ(panelWritten(cabin.sim(), 1), std::to_string(PANEL_STOP));
     EXPECT_TRUE(cabin.waitFor("main=inactive properties=active stopHold=")) << cabin.lastProbe();
     cabin.release();

@@ -377,8 +377,11 @@ void InnerPagesTest::serviceCode()
     // Nothing of the code leaves the display but the request itself.
     QVERIFY2(!out.contains(code), qPrintable(out));
     QVERIFY2(!err.contains(code), qPrintable(err));
-    for (const SimRequest &request : sim_journal(m_display->sim()))
-        QVERIFY2(request.value.find(code.toStdString()) == std::string::npos, request.value.c_str());
+    // A keep-alive's count passes every number in time.
+    for (const SimRequest &request : sim_journal(m_display->sim())) {
+        if (request.command != IPC_CMD_KEEPALIVE)
+            QVERIFY2(request.value.find(code.toStdString()) == std::string::npos, request.value.c_str());
+    }
     m_display->call("switchToMainMenu");
     ConfigMenuEventHandler::instance().logout();
 }
