@@ -1,13 +1,16 @@
-// The mute timer's effect on the test server's sink, which the helper
-// chooses here and so makes the default sink.
+// The mute timer's effect on a sink of the test's own, which the helper
+// chooses here and so makes the default sink. Other tests' helpers mute
+// and unmute the run's shared sink on their own timers.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "client.h"
 #include "helper_process.h"
@@ -16,6 +19,21 @@ namespace {
 
 const int START_MS = 15000;
 const int EXIT_MS = 10000;
+const auto MUTE_DELAY = std::chrono::milliseconds(1500);
+
+// What pactl prints for `args`; empty on failure.
+std::string pactl(const std::string &args)
+{
+    FILE *pipe = popen(("pactl " + args + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr)
+        return "";
+    std::string text;
+    char line[256];
+    while (fgets(line, sizeof(line), pipe) != nullptr)
+        text += line;
+    pclose(pipe);
+    return text;
+}
 
 class MuteTimer : public ::testing::Test {
 protected:
@@ -23,42 +41,60 @@ protected:
     {
         if (getenv("PULSE_SERVER") == nullptr)
             GTEST_SKIP() << "needs the private PulseAudio server that scripts/test.sh starts (PULSE_SERVER)";
+        const std::string module = pactl("load-module module-null-sink sink_name=" + sink);
+        ASSERT_FALSE(module.empty());
+        sink_module = std::stoi(module);
         ASSERT_EQ(helper_setup(&helper, true), 1);
     }
-    void TearDown() override { helper_teardown(&helper); }
+    void TearDown() override
+    {
+        helper_teardown(&helper);
+        if (sink_module >= 0)
+            pactl("unload-module " + std::to_string(sink_module));
+    }
 
+    // "yes" or "no" from the sink, empty on failure.
+    std::string muted()
+    {
+        const std::string text = pactl("get-sink-mute " + sink);
+        return text.find("yes") != std::string::npos ? "yes" : text.find("no") != std::string::npos ? "no" : "";
+    }
+
+    const std::string sink = "mute_out_" + std::to_string(getpid());
+    int sink_module = -1;
     HelperProcess helper;
 };
-
-// "yes" or "no" from the test server's sink, empty on failure.
-std::string test_sink_muted()
-{
-    FILE *pipe = popen("pactl get-sink-mute cabin_out 2>/dev/null", "r");
-    if (pipe == nullptr)
-        return "";
-    char line[64] = {};
-    bool read = fgets(line, sizeof(line), pipe) != nullptr;
-    pclose(pipe);
-    std::string text = read ? line : "";
-    return text.find("yes") != std::string::npos ? "yes" : text.find("no") != std::string::npos ? "no" : "";
-}
 
 TEST_F(MuteTimer, SourceOffMutesTheSinkAfterTheFadeUnlessAnAnnouncementIsActive)
 {
     for (bool voice : {false, true}) {
-        ASSERT_EQ(system("pactl set-sink-mute cabin_out 0"), 0);
+        // Muted before an announcement, which the helper opens at once.
+        ASSERT_EQ(pactl("set-sink-mute " + sink + (voice ? " 1" : " 0")), "");
+        ASSERT_EQ(muted(), voice ? "yes" : "no");
         ASSERT_EQ(sim_set_bool(helper.sim, SV_VOICE_ACTIVE, voice, 0), 1);
         sim_journal_clear(helper.sim);
-        ASSERT_EQ(helper_spawn(&helper, {{"VYR_AUDIOOUT", "cabin_out"}}), 1);
+        // The timer starts after this: a mute seen sooner than its delay
+        // from here came without it.
+        const auto spawned = std::chrono::steady_clock::now();
+        ASSERT_EQ(helper_spawn(&helper, {{"VYR_AUDIOOUT", sink}}), 1);
         ASSERT_TRUE(helper_wait_serving(&helper, START_MS)) << helper_log(&helper);
-        ASSERT_TRUE(helper_wait_log(&helper, "selected audio output cabin_out", EXIT_MS)) << helper_log(&helper);
+        ASSERT_TRUE(helper_wait_log(&helper, "selected audio output " + sink, EXIT_MS)) << helper_log(&helper);
         int connection = helper_connect(&helper);
         ASSERT_GE(connection, 0);
         ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, 1, EXIT_MS), 1);
-        EXPECT_EQ(test_sink_muted(), "no") << "voice " << voice;
-        // The timer runs 1.5 s; an announcement keeps the sink open.
-        usleep(2500000);
-        EXPECT_EQ(test_sink_muted(), voice ? "no" : "yes") << "voice " << voice;
+        const std::string wanted = voice ? "no" : "yes";
+        std::string seen;
+        while ((seen = muted()) != wanted && std::chrono::steady_clock::now() - spawned < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(seen, wanted) << "voice " << voice;
+        if (voice) {
+            // No timer runs behind an announcement: the sink is still open
+            // well after the delay it would have had.
+            std::this_thread::sleep_for(MUTE_DELAY + std::chrono::seconds(1));
+            EXPECT_EQ(muted(), "no");
+        } else {
+            EXPECT_GE(std::chrono::steady_clock::now() - spawned, MUTE_DELAY);
+        }
         kill(helper.pid, SIGTERM);
         EXPECT_EQ(helper_wait_exit(&helper, EXIT_MS), 1);
         close(connection);
