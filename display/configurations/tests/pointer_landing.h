@@ -17,3 +17,11 @@ bool landing(Taken taken, Send send)
     send();
     return waitUntil([&]() { return taken() != before; });
 }
+
+// A press at `position` ("X Y") let go a tenth of a second later, both in
+// one pointer action so that no wait of the test falls between them: a hold
+// the program's probe then names as running when the release came.
+inline std::string shortHoldAction(const std::string &position)
+{
+    return "mousemove " + position + " sleep 0.05 mousedown 1 sleep 0.1 mouseup 1";
+}

@@ -175,8 +175,7 @@ public:
     // program took it. Then waited for until no hold runs.
     bool shortHold(Point at, const std::string &hold)
     {
-        const bool landed =
-            pointerLanding("mousemove " + position(at) + " sleep 0.05 mousedown 1 sleep 0.1 mouseup 1", "releases");
+        const bool landed = pointerLanding(shortHoldAction(position(at)), "releases");
         return landed && waitFor("holding=") && shown("runningAtRelease") == hold;
     }
     // A hold kept until its timer has ended (`done` sees what it did), then

@@ -23,6 +23,7 @@
 #include "display_process.h"
 #include "display_warnings.h"
 #include "patience.h"
+#include "pointer_landing.h"
 #include "probe_lines.h"
 #include "sim.h"
 
@@ -189,14 +190,12 @@ public:
         return pointerTaken("mousemove " + position(at) + " mousedown 1", 1, 0);
     }
     bool release() { return pointerTaken("mouseup 1", 0, 1); }
-    // A press let go a tenth of a second later, both in one pointer action
-    // so that no wait of the test falls between them; the probe's
-    // runningAtRelease then names the hold timers that still ran when the
-    // release came, in the program's own time.
+    // The probe's runningAtRelease then names the hold timers that still ran
+    // when the release came, in the program's own time.
     bool shortHold(Point at)
     {
         apartFromTheLastClick(at);
-        return pointerTaken("mousemove " + position(at) + " sleep 0.05 mousedown 1 sleep 0.1 mouseup 1", 1, 1);
+        return pointerTaken(shortHoldAction(position(at)), 1, 1);
     }
     // The pointer moved, held or not.
     void move(Point at) { pointer("mousemove " + position(at)); }
