@@ -28,9 +28,12 @@
 // files and caption percent-encoded. Last, fallbacks=N: how often the main
 // page fell back to its general tab after its idle seconds.
 // With PROBE_BLOCK_TILE_LOAD_MS (PROBE_BLOCK_PLAYLIST_LOAD_MS) set, the probe
-// keeps the GUI thread busy that long the first time the tile's (the
-// playlist's) player starts loading after the probe began, as a page being
-// built on a busy cabin does.
+// keeps the GUI thread busy that long when the tile's (the playlist's) player
+// starts loading after the probe began, as a page being built on a busy cabin
+// does: the first PROBE_BLOCKED_LOADS times (once without it), each told on
+// the error output as "probe blocked load N".
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -309,7 +312,7 @@ int fallBacks()
 }
 
 // Each player gets its blocker once; the blocker disables itself after its
-// first block.
+// last block.
 void blockVideoLoads(QObject *root)
 {
     static const struct {
@@ -325,10 +328,14 @@ void blockVideoLoads(QObject *root)
             continue;
         player->setProperty("probeBlocked", true);
         QQmlComponent blocker(engine);
+        const int loads = std::max(1, qEnvironmentVariableIntValue("PROBE_BLOCKED_LOADS"));
         blocker.setData(QStringLiteral("import QtQml 2.15\n"
-                                       "Connections { function onStatusChanged() { if (target.status !== 2) return;"
-                                       " enabled = false; var end = Date.now() + %1; while (Date.now() < end) {} } }")
+                                       "Connections { property int blocked: 0\n"
+                                       " function onStatusChanged() { if (target.status !== 2) return;"
+                                       " enabled = ++blocked < %2; var end = Date.now() + %1; while (Date.now() < end) {}"
+                                       " console.info('probe blocked load ' + blocked); } }")
                             .arg(ms)
+                            .arg(loads)
                             .toUtf8(),
                         QUrl());
         QObject *connections =

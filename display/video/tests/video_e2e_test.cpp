@@ -331,14 +331,19 @@ TEST_F(VideoTile, ShowsFramesAfterABlockedGuiThread)
 {
     Cabin cabin("outerscreen", {210, 797});
     cabin.addEnvironment("PROBE_BLOCK_TILE_LOAD_MS=12000");
+    // More blocked starts than a file that cannot play gets: a start that
+    // failed on the busy GUI thread says nothing about the file.
+    cabin.addEnvironment("PROBE_BLOCKED_LOADS=4");
     ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
     ASSERT_TRUE(cabin.waitFor("tile=1 clip=sunshine tilestatus=buffered")) << cabin.lastProbe();
 
     // The next clip loads while the GUI thread is busy for longer than the
-    // sink tries, its frames used up: the tile starts the clip again.
+    // sink tries, its frames used up: the tile starts the clip again, each
+    // time it meets the busy thread.
     EXPECT_TRUE(cabin.click({100, 400}));
     EXPECT_TRUE(cabin.waitForOutput("Failed to start video surface due to main thread blocked."))
         << cabin.child().standardError();
+    EXPECT_TRUE(cabin.waitForOutput("probe blocked load 4", 4 * STEP_TIMEOUT_MS)) << cabin.child().standardError();
     EXPECT_TRUE(cabin.waitFor("tile=1 clip=audio tilestatus=buffered")) << cabin.lastProbe();
     EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "tile-after-block"), 4));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
