@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "client.h"
 #include "helper_process.h"
+#include "test_media.h"
 
 namespace {
 
@@ -24,15 +24,7 @@ const auto MUTE_DELAY = std::chrono::milliseconds(1500);
 // What pactl prints for `args`; empty on failure.
 std::string pactl(const std::string &args)
 {
-    FILE *pipe = popen(("pactl " + args + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr)
-        return "";
-    std::string text;
-    char line[256];
-    while (fgets(line, sizeof(line), pipe) != nullptr)
-        text += line;
-    pclose(pipe);
-    return text;
+    return run_command("pactl " + args + " 2>/dev/null");
 }
 
 class MuteTimer : public ::testing::Test {
@@ -84,9 +76,8 @@ TEST_F(MuteTimer, SourceOffMutesTheSinkAfterTheFadeUnlessAnAnnouncementIsActive)
         ASSERT_EQ(sim_journal_wait(helper.sim, IPC_CMD_SET_STRING, SV_AUDIO_TRACK_NAME, 1, EXIT_MS), 1);
         const std::string wanted = voice ? "no" : "yes";
         std::string seen;
-        while ((seen = muted()) != wanted && std::chrono::steady_clock::now() - spawned < std::chrono::seconds(20))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(seen, wanted) << "voice " << voice;
+        EXPECT_TRUE(eventually(START_MS, [&]() { return (seen = muted()) == wanted; }))
+            << "voice " << voice << ": " << seen;
         if (voice) {
             // No timer runs behind an announcement: the sink is still open
             // well after the delay it would have had.
