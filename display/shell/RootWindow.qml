@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "Writes.js" as Writes
 
 // The display's only window: black, with the faces every page uses, the
 // stack of pages the root documents put into it, the switches between them
@@ -48,28 +49,32 @@ Window {
             videoPlaylistPage.visible = false;
     }
 
+    // Each switch completes also when centrald refuses its write of the
+    // menu flag; the refusal is raised at its end.
     function switchToPropertiesMenu() {
-        serviceMenuPage.active(true);
+        const refused = Writes.tried(() => serviceMenuPage.active(true));
         propertiesMenuPage.state = "active";
         serviceMenuPage.state = "inactive";
         mainPage.state = "inactive";
         if (demoPage)
             demoPage.state = "inactive";
         hideVideoPlaylist();
+        Writes.raise(refused);
     }
 
     function switchToServiceMenu() {
-        serviceMenuPage.active(true);
+        const refused = Writes.tried(() => serviceMenuPage.active(true));
         serviceMenuPage.state = "active";
         propertiesMenuPage.state = "inactive";
         mainPage.state = "inactive";
         if (demoPage)
             demoPage.state = "inactive";
         hideVideoPlaylist();
+        Writes.raise(refused);
     }
 
     function switchToMainMenu() {
-        serviceMenuPage.active(false);
+        const refused = Writes.tried(() => serviceMenuPage.active(false));
         propertiesMenuPage.state = "inactive";
         serviceMenuPage.state = "inactive";
         if (serviceMenuResets)
@@ -79,21 +84,23 @@ Window {
             demoPage.state = "inactive";
         hideVideoPlaylist();
         Qt.inputMethod.hide();
+        Writes.raise(refused);
     }
 
     function showDemo() {
-        serviceMenuPage.active(false);
+        const refused = Writes.tried(() => serviceMenuPage.active(false));
         propertiesMenuPage.state = "inactive";
         serviceMenuPage.state = "inactive";
         mainPage.state = "inactive";
         hideVideoPlaylist();
         demoPage.state = "active";
+        Writes.raise(refused);
     }
 
     function showVideoPlaylist() {
         if (!videoPlaylistShowable)
             return;
-        configMenuHandler.active = false;
+        const refused = Writes.tried(() => configMenuHandler.active = false);
         propertiesMenuPage.state = "inactive";
         serviceMenuPage.state = "inactive";
         if (serviceMenuResets)
@@ -101,6 +108,7 @@ Window {
         mainPage.state = "inactive";
         demoPage.state = "inactive";
         videoPlaylistPage.visible = true;
+        Writes.raise(refused);
     }
 
     visible: true

@@ -51,11 +51,13 @@ DaliAssignmentMenuForm {
         if (daliHandler.daliFoundDevicesNum.length === 0 || unassignedModel.count === 0)
             return;
         var address = unassignedModel.get(0).address;
-        unassignedModel.setProperty(0, "selected", true);
         daliHandler.daliManualChannel = tubeNumber;
         daliHandler.daliManualData = 200;
         daliHandler.daliManualAddress = address;
         daliHandler.sendToDali();
+        // Marked once its lamp was asked to light: a refused write leaves
+        // nothing marked that the panel would pair.
+        unassignedModel.setProperty(0, "selected", true);
         selectedUnassignedAddress = address;
     }
     onPanelTapped: {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "Writes.js" as Writes
 
 // The service menu of the landscape displays. It tells the rest of the
 // program only that the user saves or closes, and whether it is open; the
@@ -44,15 +45,18 @@ ServiceMenuForm {
         answer(result);
     }
 
+    // The menu is reset and closes also when centrald refuses to cancel an
+    // assignment.
     Timer {
         id: exitTimer
         objectName: "exitTimer"
         interval: 600
         onTriggered: {
-            menu.cancelDaliAssignment();
+            const refused = Writes.tried(menu.cancelDaliAssignment);
             menu.hidePanels();
             menu.serviceMenuDomainList.visible = true;
             menu.serviceStatusMenu.visible = true;
+            Writes.raise(refused);
         }
     }
 
@@ -64,9 +68,10 @@ ServiceMenuForm {
     }
 
     exitMouseArea.onClicked: {
-        cancelDaliAssignment();
+        const refused = Writes.tried(cancelDaliAssignment);
         screenKeyboard.hide();
         closeRequested(true);
+        Writes.raise(refused);
     }
 
     saveMouseArea.onClicked: {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "Writes.js" as Writes
 
 // Shows one domain's panel at a time and routes the panels' requests among
 // themselves; requests for what the frame holds (keyboard, consent, DALI
@@ -38,10 +39,13 @@ ServicePanelsForm {
     }
     Connections {
         target: panels.serviceStatusMenu
+        // The log shows what the display has when centrald refuses to read
+        // it anew.
         function onSyslogPanelRequested() {
-            statusMenuHandler.refreshUserlog();
+            const refused = Writes.tried(() => statusMenuHandler.refreshUserlog());
             panels.serviceLogMenu.visible = true;
             panels.serviceStatusMenu.visible = false;
+            Writes.raise(refused);
         }
     }
     Connections {

@@ -55,6 +55,8 @@ private slots:
     void pickedColourIsWritten_data();
     void pickedColourIsWritten();
     void assignmentPageClosesItself();
+    void refusedCancelStillClosesTheMenu();
+    void refusedLogReadStillOpensTheLog();
     void eachControlSendsItsRequest_data();
     void eachControlSendsItsRequest();
     void settingSwitchWritesTheNegation_data();
@@ -270,6 +272,40 @@ void ServicePagesTest::subPanelsAreRouted()
         QTRY_VERIFY(item("serviceMenuDomainList")->isVisible());
         login(3);
     }
+}
+
+// Exit closes the menu, and its reset shows the list again, also when centrald
+// refuses to cancel the tube assignment each time; the refusals are raised.
+void ServicePagesTest::refusedCancelStillClosesTheMenu()
+{
+    if (QByteArray(m_page) != "ServiceMenu")
+        QSKIP("the standing cabin's menu holds no assignment page");
+    select(14);
+    QMetaObject::invokeMethod(item("daliManualMenu"), "assignmentMenuRequested", Q_ARG(int, 2));
+    QVERIFY(item("daliAssignmentMenu")->isVisible());
+    sim_add_fault(m_standIn.sim(), {SIM_FAULT_ERROR, IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL, 2});
+    QSignalSpy closes(menu(), SIGNAL(closeRequested(bool)));
+    tap(item("exitMouseArea"));
+    QCOMPARE(closes.count(), 1);
+    call("serviceMenuItem", "resetMenu");
+    QTRY_VERIFY(item("serviceMenuDomainList")->isVisible());
+    QVERIFY(!item("daliAssignmentMenu")->isVisible());
+    QVERIFY(item("serviceStatusMenu")->isVisible());
+    QCOMPARE(sim_journal_count(m_standIn.sim(), IPC_CMD_TRIGGER_ACTION, SV_DALI_INIT_TUBE_CANCEL), 2);
+    QCOMPARE(m_warnings.filter(QStringLiteral("Initialisierung der DALI-Röhre konnte nicht abgebrochen werden")).size(), 2);
+    m_warnings.clear();
+}
+
+// The log opens on the records the display has when centrald refuses to read
+// them anew.
+void ServicePagesTest::refusedLogReadStillOpensTheLog()
+{
+    sim_add_fault(m_standIn.sim(), {SIM_FAULT_ERROR, IPC_CMD_TRIGGER_ACTION, SV_USERLOG_REFRESH});
+    tap(item("syslogArea"));
+    QVERIFY(item("serviceLogMenu")->isVisible());
+    QVERIFY(!item("serviceStatusMenu")->isVisible());
+    QCOMPARE(m_warnings.filter(QStringLiteral("Fehler beim Erneuern des Benutzerprotokolls")).size(), 1);
+    m_warnings.clear();
 }
 
 void ServicePagesTest::pickedColourIsWritten_data()

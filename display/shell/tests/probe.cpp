@@ -25,8 +25,10 @@
 //   mainx=X demox=X playlist=0|1 item=N shown=video|picture|none status=STATUS file=NAME
 //   tile=0|1 poster=NAME clip=NAME caption=TEXT tilestatus=STATUS tilepos=S
 // with the pages' places while they slide, the players' media status by name,
-// files and caption percent-encoded. Last, fallbacks=N: how often the main
-// page fell back to its general tab after its idle seconds.
+// files and caption percent-encoded. Then fallbacks=N: how often the main
+// page fell back to its general tab after its idle seconds; last,
+// warning=CAPTION/MESSAGE: the warning modal's texts while it shows,
+// percent-encoded, or "-".
 // With PROBE_BLOCK_TILE_LOAD_MS (PROBE_BLOCK_PLAYLIST_LOAD_MS) set, the probe
 // keeps the GUI thread busy that long when the tile's (the playlist's) player
 // starts loading after the probe began, as a page being built on a busy cabin
@@ -258,6 +260,18 @@ QString encoded(const QString &text)
     return text.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+QString warningState(QObject *root)
+{
+    auto *modal = root->findChild<QQuickItem *>(QStringLiteral("warningModal"));
+    if (!modal || !modal->isVisible())
+        return QStringLiteral("-");
+    const auto text = [modal](const char *name) {
+        auto *item = modal->findChild<QQuickItem *>(QLatin1String(name));
+        return encoded(item ? item->property("text").toString() : QString());
+    };
+    return text("warningCaption") + QLatin1Char('/') + text("warningMessage");
+}
+
 QString videoState(QObject *root)
 {
     QStringList fields;
@@ -410,7 +424,9 @@ QString snapshot()
         .arg(itemState(root, "serviceChoice"), itemState(root, "demo"), panelControls(controls),
              outsideControls(root, controls), stopHold(root), barCaptions(root, "sideBarLeft"),
              barCaptions(root, "sideBarRight"), sensorState(root), QString::number(pointerEventsTaken().releases)) +
-           QLatin1Char(' ') + videoState(root) + QStringLiteral(" fallbacks=%1 runningAtRelease=%2").arg(fallBacks()).arg(pointerEventsTaken().runningAtRelease);
+           QLatin1Char(' ') + videoState(root) + QStringLiteral(" fallbacks=%1 runningAtRelease=%2 warning=%3")
+               .arg(fallBacks())
+               .arg(pointerEventsTaken().runningAtRelease, warningState(root));
 }
 
 void installProbe()

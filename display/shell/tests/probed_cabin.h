@@ -118,6 +118,12 @@ public:
     }
 
     Sim *sim() { return m_sim; }
+    // The stand-in ends, as a centrald that crashed: its socket is gone.
+    void stopStandIn()
+    {
+        sim_stop(m_sim);
+        m_sim = nullptr;
+    }
     ChildProcess &child() { return *m_child; }
     // NAME=VALUE for the program, before start().
     void addEnvironment(const std::string &entry) { m_environment.push_back(entry); }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import "Writes.js" as Writes
 
 // Plays the start playlist before a session and the end playlist after it
 // while the user leaves the display alone; the root shows and hides it.
@@ -82,13 +83,16 @@ VideoPlaylistForm {
         index = 0;
     }
 
-    // Stops whatever shows; centrald hears it when it heard of the start.
+    // Stops whatever shows, also when centrald refuses to hear it; centrald
+    // is told when it was told of the start.
     function stopPlaying() {
+        let refused = null;
         if (playingReported) {
             playingReported = false;
-            videoPlaylistHandler.videoPlaying = false;
+            refused = Writes.tried(() => videoPlaylistHandler.videoPlaying = false);
         }
         stopAll();
+        Writes.raise(refused);
     }
 
     function listWanted() {
@@ -141,9 +145,12 @@ VideoPlaylistForm {
                 if (!page.showable)
                     return;
                 page.videoPlaylistRequested();
+                // Plays also when centrald refuses to hear it; its stop is
+                // told all the same.
                 page.playingReported = true;
-                videoPlaylistHandler.videoPlaying = true;
+                const refused = Writes.tried(() => videoPlaylistHandler.videoPlaying = true);
                 page.next(true);
+                Writes.raise(refused);
             } else if (page.showing()) {
                 page.closeRequested();
                 page.stopPlaying();
@@ -159,12 +166,12 @@ VideoPlaylistForm {
             page.lastPostTanning = postTanning;
             page.stopAll();
             page.playingReported = false;
-            if (page.showable)
-                videoPlaylistHandler.videoPlaying = false;
+            const refused = page.showable ? Writes.tried(() => videoPlaylistHandler.videoPlaying = false) : null;
             if (!configMenuHandler.active && !configMenuHandler.otherActive)
                 page.closeRequested();
             page.endListLoaded = postTanning && videoMenuHandler.playOnEnd;
             page.load(page.endListLoaded ? videoMenuHandler.playlistEnd : videoMenuHandler.playlistStart);
+            Writes.raise(refused);
         }
     }
 

@@ -4,7 +4,7 @@
 // session, a file that does not decode) where the cabin's display kind shows
 // it, and the feature tile's clip for each side-bar button, looping; the tile
 // and the playlist also when their video started while the GUI thread was
-// blocked.
+// blocked; and the playlist when centrald goes away while it plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -370,6 +370,105 @@ TEST_F(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
     // different ones show it moving.
     EXPECT_TRUE(showsChangingGrains(cabin, screenshot("outerscreen", "playlist-after-block"), 2));
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+}
+
+// A video the player had last comes back without a loading of its own: the
+// page plays it at once, at another place of the list and after the list was
+// reordered under it.
+TEST(VideoPlaylistRoad, PlaysOnWithAnUnchangedSource)
+{
+    const std::string media = makeTempDir();
+    ASSERT_FALSE(media.empty());
+    for (const char *name : {"a.webm", "b.webm"}) {
+        const std::string made = media + "/made.webm";
+        ASSERT_TRUE(run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + made + "' videotestsrc "
+                        "num-buffers=15 ! video/x-raw,width=160,height=100,framerate=5/1 ! vp8enc ! mux. "
+                        "audiotestsrc num-buffers=130 ! audioconvert ! vorbisenc ! mux."));
+        ASSERT_EQ(std::rename(made.c_str(), (media + "/" + name).c_str()), 0);
+    }
+    ASSERT_TRUE(run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=red ! video/x-raw,width=200,height=200 ! "
+                    "pngenc ! filesink location='" + media + "/picture.png'"));
+    Cabin cabin("outerscreen", {210, 797});
+    control(cabin, "set SV_VIDEO_PATH_PREFIX " + media);
+    control(cabin, "set SV_VIDEO_PLAY_ON_START 1");
+    control(cabin, "set SV_VIDEO_PIC_SECONDS_START 1");
+    setList(cabin, SV_VIDEO_PLAYLIST_START, "a.webm:picture.png:a.webm");
+    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
+    ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
+
+    for (const char *step : {"item=0 shown=video status=buffered file=a.webm", "item=1 shown=picture",
+                             "item=2 shown=video status=buffered file=a.webm",
+                             "item=0 shown=video status=buffered file=a.webm"})
+        EXPECT_TRUE(cabin.waitFor(std::string("playlist=1 ") + step)) << step << "\n" << cabin.lastProbe();
+
+    setList(cabin, SV_VIDEO_PLAYLIST_START, "a.webm:b.webm");
+    ASSERT_TRUE(cabin.waitFor("playlist=1 item=1 shown=video status=buffered file=b.webm")) << cabin.lastProbe();
+    // Reordered while b plays: b, now first, follows itself.
+    setList(cabin, SV_VIDEO_PLAYLIST_START, "b.webm:a.webm");
+    for (const char *step : {"item=0 shown=video status=buffered file=b.webm",
+                             "item=1 shown=video status=buffered file=a.webm"})
+        EXPECT_TRUE(cabin.waitFor(std::string("playlist=1 ") + step)) << step << "\n" << cabin.lastProbe();
+    EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
+    run("rm -rf '" + media + "'");
+}
+
+// Whether the program has a PulseAudio stream that plays, not corked.
+bool playsSound(int pid)
+{
+    const std::string inputs = commandOutput("pactl list sink-inputs 2>/dev/null");
+    const std::string owner = "application.process.id = \"" + std::to_string(pid) + "\"";
+    for (size_t at = inputs.find("Sink Input #"); at != std::string::npos;) {
+        const size_t next = inputs.find("Sink Input #", at + 1);
+        const std::string input = inputs.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        if (input.find(owner) != std::string::npos && input.find("Corked: no") != std::string::npos)
+            return true;
+        at = next;
+    }
+    return false;
+}
+
+// A centrald that crashes while the start list plays a clip with sound: the
+// display's own error comes up over its main page, and the clip leaves the
+// screen and the speaker, though centrald hears of none of it.
+TEST(VideoPlaylistRoad, CentraldGoneShowsTheErrorAndEndsTheClip)
+{
+    const std::string media = makeTempDir();
+    ASSERT_FALSE(media.empty());
+    // Half a minute of picture and sound, longer than the test needs.
+    ASSERT_TRUE(run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + media + "/clip.webm' "
+                    "videotestsrc num-buffers=30 pattern=smpte ! video/x-raw,width=160,height=100,framerate=1/1 ! "
+                    "vp8enc ! mux. audiotestsrc num-buffers=1300 ! audioconvert ! vorbisenc ! mux."));
+    Cabin cabin("outerscreen", {210, 797});
+    control(cabin, "set SV_LANGUAGE 1");
+    control(cabin, "set SV_VIDEO_PATH_PREFIX " + media);
+    control(cabin, "set SV_VIDEO_PLAY_ON_START 1");
+    setList(cabin, SV_VIDEO_PLAYLIST_START, "clip.webm");
+    ASSERT_TRUE(cabin.start()) << cabin.child().standardError();
+    ASSERT_TRUE(sim_set_bool(cabin.sim(), SV_USER_INACTIVE_VIDEO, true));
+    ASSERT_TRUE(cabin.waitFor("playlist=1 main=inactive item=0 shown=video status=buffered warning=-"))
+        << cabin.lastProbe();
+    const int pid = cabin.child().pid();
+    ASSERT_TRUE(waitUntil([&]() { return playsSound(pid); }, STEP_TIMEOUT_MS)) << commandOutput("pactl list sink-inputs");
+
+    cabin.stopStandIn();
+    EXPECT_TRUE(cabin.waitFor("playlist=0 main=active mainx=0 shown=none status=none "
+                              "warning=ST%C3%96RUNG/Keine%20Kommunikation%20mit%20Systembackend%20m%C3%B6glich"))
+        << cabin.lastProbe();
+    EXPECT_TRUE(waitUntil([&]() { return !playsSound(pid); }, STEP_TIMEOUT_MS))
+        << commandOutput("pactl list sink-inputs");
+    // The modal's box, its yellow border left of its dark texts, in the window's centre.
+    const std::string grab = screenshot("outerscreen", "centrald-gone");
+    EXPECT_TRUE(cabin.grabShowing(grab, {342, 400}, 0xfec900)) << std::hex << pixel(grab, {342, 400});
+    const std::vector<uint32_t> texts = coloursIn(grab, {460, 240}, {460, 200});
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](uint32_t colour) { return closeColours(colour, 0); }));
+    EXPECT_TRUE(cabin.waitForOutput("Failed to get error state"));
+    // The refused writes are raised where they were made, and nothing else.
+    for (const std::string &line : unexpectedWarnings(cabin.child().standardError())) {
+        EXPECT_TRUE(line.find("Error: Fehler beim Setzen des Servicemen\xc3\xbc-Zustands") != std::string::npos ||
+                    line.find("Error: Wiedergabezustand des Videos konnte nicht gesetzt werden") != std::string::npos)
+            << line;
+    }
+    run("rm -rf '" + media + "'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, VideoRoad, testing::ValuesIn(CABINS),

@@ -1,7 +1,8 @@
 // The full-screen playlist in the plain outer root on the real handlers over the
 // stand-in, with pictures: when the user's inactivity starts it, a list
 // reloaded while it plays, the root hiding it, the post-tanning state reported
-// again, the display kinds that show it and a request over an open menu.
+// again, the display kinds that show it, a request over an open menu, and
+// writes that centrald refuses.
 #include <QImage>
 #include <QJSValue>
 #include <QSignalSpy>
@@ -44,6 +45,10 @@ private slots:
     void displayKinds();
     void requestOverAnOpenMenu_data();
     void requestOverAnOpenMenu();
+    void refusedMenuFlagStillReturnsToMain();
+    void refusedStartStillPlays();
+    void refusedStopStillStops_data();
+    void refusedStopStillStops();
 
 private:
     Sim *sim() const { return m_display->sim(); }
@@ -60,6 +65,11 @@ private:
     // Sets 248 and waits until the page has had its signal.
     void setInactive(bool inactive);
     void setPostTanning(bool postTanning);
+    // The next write of this id is refused; the refusal must reach the QML
+    // code that made it.
+    void refuseNextWrite(int id, const char *failure);
+    // Nothing shows and nothing waits to show.
+    void checkStopped();
 
     QTemporaryDir m_media;
 };
@@ -96,6 +106,7 @@ void VideoPlaylistTest::init()
 
 void VideoPlaylistTest::cleanup()
 {
+    m_display->control(QStringLiteral("clear-faults"));
     setInactive(false);
     m_display->control(QStringLiteral("error-clear"));
     QVERIFY(sim_set_bool(sim(), SV_TANNING, false));
@@ -151,6 +162,21 @@ void VideoPlaylistTest::setPostTanning(bool postTanning)
     QVERIFY(sim_set_bool(sim(), SV_POST_TANNING, postTanning, 0));
     sim_notify(sim(), SV_POST_TANNING);
     QTRY_VERIFY(!reported.isEmpty());
+}
+
+void VideoPlaylistTest::refuseNextWrite(int id, const char *failure)
+{
+    m_display->control(QStringLiteral("fail error command=11 id=%1 times=1").arg(id));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("Error: %1$").arg(QRegularExpression::escape(failure))));
+}
+
+void VideoPlaylistTest::checkStopped()
+{
+    QVERIFY(!page()->isVisible());
+    QVERIFY(!picture()->isVisible());
+    QVERIFY(!page()->property("startTimer").value<QObject *>()->property("running").toBool());
+    QCOMPARE(page()->property("videoSource").toString(), QString());
 }
 
 void VideoPlaylistTest::inactivityStartsTheWantedList_data()
@@ -341,6 +367,72 @@ void VideoPlaylistTest::requestOverAnOpenMenu()
     QVERIFY(!writes.empty());
     QCOMPARE(writes.back().value, std::string("0"));
     QCOMPARE(shownPicture(), QStringLiteral("p0.png"));
+}
+
+// An error while the playlist plays brings the main page back, also when
+// centrald refuses the write of the service-menu flag that goes first.
+void VideoPlaylistTest::refusedMenuFlagStillReturnsToMain()
+{
+    setInactive(true);
+    QCOMPARE(shownPicture(), QStringLiteral("p0.png"));
+    refuseNextWrite(SV_OUTER_SERVICE_MENU_ACTIVE, "Failed to set servicemenu state");
+    m_display->control(QStringLiteral("error warn confirm Tür offen"));
+    m_display->waitForPage("main");
+    QTRY_VERIFY(m_display->item("warningModal")->isVisible());
+    checkStopped();
+    QCOMPARE(m_display->pageState("demo"), QStringLiteral("inactive"));
+    QTRY_COMPARE(playingWrites(), (QStringList{"1", "0"}));
+}
+
+// centrald not hearing of the start does not keep the user from the list; its
+// stop is told all the same.
+void VideoPlaylistTest::refusedStartStillPlays()
+{
+    refuseNextWrite(SV_VIDEO_PLAYING, "Failed to set video playing state");
+    setInactive(true);
+    QVERIFY(page()->isVisible());
+    QCOMPARE(shownPicture(), QStringLiteral("p0.png"));
+    QCOMPARE(m_display->pageState("main"), QStringLiteral("inactive"));
+    setInactive(false);
+    m_display->waitForPage("main");
+    checkStopped();
+    QTRY_COMPARE(playingWrites(), (QStringList{"1", "0"}));
+}
+
+void VideoPlaylistTest::refusedStopStillStops_data()
+{
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("an error shows") << "error";
+    QTest::newRow("a session has ended") << "post-tanning";
+}
+
+// Stopped and closed although centrald does not hear of it, and ready for the
+// next inactivity.
+void VideoPlaylistTest::refusedStopStillStops()
+{
+    QFETCH(QString, cause);
+
+    setInactive(true);
+    QCOMPARE(shownPicture(), QStringLiteral("p0.png"));
+    refuseNextWrite(SV_VIDEO_PLAYING, "Failed to set video playing state");
+    const bool error = cause == QLatin1String("error");
+    if (error)
+        m_display->control(QStringLiteral("error warn confirm Tür offen"));
+    else
+        setPostTanning(true);
+    m_display->waitForPage("main");
+    checkStopped();
+    QTRY_COMPARE(playingWrites(), (QStringList{"1", "0"}));
+
+    if (error) {
+        m_display->control(QStringLiteral("error-clear"));
+        QTRY_VERIFY(!m_display->item("warningModal")->isVisible());
+    }
+    setInactive(false);
+    setInactive(true);
+    QVERIFY(page()->isVisible());
+    QCOMPARE(shownPicture(), error ? QStringLiteral("p0.png") : QStringLiteral("p3.png"));
 }
 
 int main(int argc, char **argv)

@@ -22,6 +22,7 @@ Item {
 
         function init() {
             daliHandler.calls = [];
+            daliHandler.refuseSend = false;
             daliHandler.daliManualAddress = 0;
             daliHandler.daliManualData = 0;
             daliHandler.daliManualChannel = 0;
@@ -265,6 +266,24 @@ Item {
             // centrald takes the pair and clears it.
             daliHandler.daliInitMatchAddress = [];
             compare(page.selectedUnassignedAddress, 0);
+        }
+
+        // A lamp centrald did not light is neither marked nor paired.
+        function test_refusedNextMarksNothing() {
+            var page = make(assignmentComponent);
+            page.tubeNumber = 2;
+            found([5, 9], [false, false]);
+            daliHandler.refuseSend = true;
+            qmlWarnings.expected = "Error: Failed to send dali command";
+            tap(page.nextButton);
+            compare(qmlWarnings.expected, "");
+            compare(daliHandler.calls, ["sendToDali"]);
+            compare(page.selectedUnassignedAddress, 0);
+            page.unassignedList.forceLayout();
+            verify(!page.unassignedList.itemAtIndex(0).selectedFill);
+            var writes = spyOn(daliHandler, "daliInitMatchAddressChanged");
+            tap(findChild(panel(page, 1), "panelArea"));
+            compare(writes.count, 0);
         }
 
         function test_question_data() {

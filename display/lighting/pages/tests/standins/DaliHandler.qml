@@ -17,8 +17,16 @@ QtObject {
     property var daliFwVersions: []
     property int daliFwChannel: 0
     property var calls: []
+    // centrald refuses the next DALI command, as the handler raises it.
+    property bool refuseSend: false
 
-    function sendToDali() { calls = calls.concat(["sendToDali"]); }
+    function sendToDali() {
+        calls = calls.concat(["sendToDali"]);
+        if (refuseSend) {
+            refuseSend = false;
+            throw new Error("Failed to send dali command");
+        }
+    }
     function initDaliTube() { calls = calls.concat(["initDaliTube"]); }
     function setLogarithmic() { calls = calls.concat(["setLogarithmic"]); }
     function cancelInitDaliTube() { calls = calls.concat(["cancelInitDaliTube"]); }
