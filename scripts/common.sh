@@ -23,15 +23,17 @@ refuse() {
   exit 2
 }
 
-# The package manager's locks; apt-get waits up to this long for them.
-APT_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+# The package manager's locks; the scripts wait up to APT_LOCK_WAIT s for them.
+APT_LISTS_LOCK=/var/lib/apt/lists/lock
+APT_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock "$APT_LISTS_LOCK" /var/cache/apt/archives/lock)
 APT_LOCK_WAIT=600
 
-# apt_lock_holder: the process that holds one of the package manager's locks,
-# as "PID (NAME)"; fails when none is held.
+# apt_lock_holder [LOCK...]: the process that holds one of LOCKs (default:
+# the package manager's locks), as "PID (NAME)"; fails when none is held.
 apt_lock_holder() {
-  local lock inode pid
-  for lock in "${APT_LOCKS[@]}"; do
+  local lock inode pid locks=("$@")
+  [ $# -gt 0 ] || locks=("${APT_LOCKS[@]}")
+  for lock in "${locks[@]}"; do
     inode="$(stat -c %i "$lock" 2>/dev/null)" || continue
     pid="$(awk -v inode="$inode" '{n = split($6, f, ":"); if (f[n] == inode) {print $5; exit}}' /proc/locks)"
     if [ -n "$pid" ]; then
@@ -52,13 +54,41 @@ install_packages() {
     echo "installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    local holder wait=(-o "DPkg::Lock::Timeout=$APT_LOCK_WAIT")
-    if holder="$(apt_lock_holder)"; then
-      echo "waiting for the package manager's lock, held by process $holder (at most $APT_LOCK_WAIT s)"
-    fi
-    $sudo apt-get update -qq "${wait[@]}"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${wait[@]}" "${missing[@]}"
+    local holder
+    if holder="$(apt_lock_holder)"; then say_lock_wait "$holder"; fi
+    apt_update $sudo
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      -o "DPkg::Lock::Timeout=$APT_LOCK_WAIT" "${missing[@]}"
   fi
+}
+
+# say_lock_wait HOLDER: says that the script waits for HOLDER, once for each.
+LOCK_WAIT_SAID=""
+say_lock_wait() {
+  [ "$1" != "$LOCK_WAIT_SAID" ] || return 0
+  LOCK_WAIT_SAID="$1"
+  echo "waiting for the package manager's lock, held by process $1 (at most $APT_LOCK_WAIT s)"
+}
+
+# apt_update [PREFIX...]: PREFIX apt-get update. DPkg::Lock::Timeout does not
+# cover the lists lock: while another program holds it the update is tried
+# again, for at most APT_LOCK_WAIT s; then its error stands.
+apt_update() {
+  local deadline=$((SECONDS + APT_LOCK_WAIT)) err holder
+  # The C locale keeps apt's message about the lock recognisable.
+  until { err="$("$@" env LC_ALL=C apt-get update -qq 2>&1 >&3)"; } 3>&1; do
+    if [[ "$err" != *"Could not get lock $APT_LISTS_LOCK"* ]]; then
+      printf '%s\n' "$err" >&2
+      return 1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      printf '%s\n%s\n' "$err" "the package lists' lock was still held after $APT_LOCK_WAIT s" >&2
+      return 1
+    fi
+    if holder="$(apt_lock_holder "$APT_LISTS_LOCK")"; then say_lock_wait "$holder"; fi
+    sleep 1
+  done
+  [ -z "$err" ] || printf '%s\n' "$err" >&2
 }
 
 # build DIR [cmake options...]

@@ -1,19 +1,27 @@
 #!/bin/bash
 # Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs
-# each for SECONDS (default 60). Corpora grow in build/fuzz/corpus/<target>,
-# findings land in build/fuzz/findings/. Exits 1 when any target found one.
+# each for SECONDS (default 60, at least 1). Corpora grow in
+# build/fuzz/corpus/<target>, findings land in build/fuzz/findings/. Exits 1
+# when any target found one.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
+MAX_SECONDS=2147483647
 USAGE="usage: scripts/fuzz.sh [SECONDS]
 
 Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs each
-for SECONDS (default 60); findings land in build/fuzz/findings/."
+for SECONDS, a whole number from 1 to $MAX_SECONDS (default 60); findings land
+in build/fuzz/findings/."
 check_options "$USAGE" "$@"
 [ $# -le 1 ] || refuse "$USAGE" "one SECONDS at most: $*"
 [[ "${1:-60}" =~ ^[0-9]+$ ]] || refuse "$USAGE" "SECONDS is a whole number: $1"
-RUN_SECONDS="${1:-60}"
+# libFuzzer takes 0 for no limit and keeps only an int's bits of a larger number.
+[[ "${1:-60}" =~ ^0*([0-9]*)$ ]]
+digits="${BASH_REMATCH[1]}"
+[ -n "$digits" ] || refuse "$USAGE" "SECONDS is at least 1: $1"
+{ [ "${#digits}" -le 10 ] && [ "$digits" -le "$MAX_SECONDS" ]; } || refuse "$USAGE" "SECONDS is at most $MAX_SECONDS: $1"
+RUN_SECONDS="$digits"
 install_packages
 DIR="$ROOT/build/fuzz"
 TARGETS=(fuzz_frame fuzz_name_list fuzz_webradio_record fuzz_log_records

@@ -22,18 +22,19 @@ lines counted at the end).
 
 With DISPLAY set the window opens there and the run ends with the display.
 Without DISPLAY the display runs under a private Xvfb (its DISPLAY=:N is
-printed); once the page has settled (nothing changing but the clock for a
-few seconds, 90 s at most) build/run/screenshot-NAME.png is written and its
-path printed, then the run stops, unless --keep keeps the stand-in and the
-display going until Ctrl+C. The stand-in's socket and control paths are
-printed at the start; while the run lasts, centrald-sim ctl CONTROL 'LINE'
-speaks to it (centrald-sim --help). When the stand-in ends (its quit line, a
-crash) the run says so and stops.
+printed); once the page has settled (nothing changing but the clock or the
+feature tile's clip for a few seconds, 90 s at most)
+build/run/screenshot-NAME.png is written and its path printed, then the run
+stops, unless --keep keeps the stand-in and the display going until Ctrl+C.
+The stand-in's socket and control paths are printed at the start; while the
+run lasts, centrald-sim ctl CONTROL 'LINE' speaks to it (centrald-sim
+--help). When the stand-in ends (its quit line, a crash) the run says so and
+stops.
 
 The outer displays get generated feature clips at /opt/Outerscreen/video/
 (as root, in a mount namespace of their own) and a start playlist of three
 of them, played full-screen after a minute without a touch where the cabin
-has video.
+has video (silent without --audio).
 
 With --audio the stand-in also starts the audio helper centrald-audio as
 centrald does, on a private PulseAudio server (its null sink cabin_out) and a
@@ -154,7 +155,10 @@ outer_clips() {
   # unshare and the shell exec the display: its process id stays the one started.
   LAUNCH=(unshare -m sh -c "mkdir -p $OUTER_VIDEO && mount --bind $(printf %q "$CLIPS") $OUTER_VIDEO && exec \"\$0\"")
   export AUSSEN_GST_PIPELINE='urisourcebin uri="%1%2" ! parsebin ! queue ! decodebin3 ! videoconvert ! qtvideosink'
-  export AUSSEN_GST_FS_PIPELINE='urisourcebin uri="%1" ! parsebin name=dmux dmux. ! queue ! decodebin3 ! videoconvert ! qtvideosink dmux. ! queue ! decodebin3 ! audioconvert ! pulsesink'
+  # Without --audio there is no sound server: the full-screen clips play silent.
+  local sound="fakesink sync=true"
+  [ -z "$AUDIO" ] || sound=pulsesink
+  export AUSSEN_GST_FS_PIPELINE="urisourcebin uri=\"%1\" ! parsebin name=dmux dmux. ! queue ! decodebin3 ! videoconvert ! qtvideosink dmux. ! queue ! decodebin3 ! audioconvert ! $sound"
 }
 # The start playlist of generated clips, played full-screen after a minute
 # without a touch where the cabin's display kind has video.
@@ -295,27 +299,47 @@ echo "waiting for its window"
 wait_for 60 window_id || { echo "the display showed no window within 60 s" >&2; exit 1; }
 
 # The screenshot shows the page once it has settled: its start-up fades and
-# slides over, successive grabs differing in no more than a blinking clock's
-# pixels for SETTLE_QUIET seconds, and something drawn (not one colour).
+# slides over, successive grabs differing for SETTLE_QUIET seconds in no more
+# than a blinking clock's pixels or only inside the box that changed before
+# (a clip playing in the outer displays' feature tile), and something drawn
+# (not one colour).
 SETTLE_QUIET=3
 SETTLE_PIXELS=4000  # 0.4 % of a 1280 x 800 window; a blinking colon is about 1,300
 SETTLE_BOUND=90
 grab() { xwd -silent -id "$WINDOW" 2>/dev/null | xwdtopnm 2>/dev/null >"$1" || true; }
-differing_pixels() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1; }
+# compare_grabs A B: how many pixels differ (CHANGED_PIXELS) and the box
+# around them, WxH+X+Y (CHANGED_BOX).
+compare_grabs() {
+  CHANGED_PIXELS="$({ compare -metric AE "$1" "$2" -compose src -highlight-color white \
+    -lowlight-color black "$RUN/changes.pbm" 2>&1 || true; } | cut -d' ' -f1)"
+  CHANGED_BOX="$(convert "$RUN/changes.pbm" -trim -format '%wx%h%X%Y' info: 2>/dev/null || true)"
+}
 drawn() { [ "$(convert "$1" -format '%k' info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
 SHOT="$BUILD/screenshot-$NAME.png"
 echo "waiting for the page to settle (at most $SETTLE_BOUND s)"
 deadline=$((SECONDS + SETTLE_BOUND))
 quiet_since=""
 settled=""
+last_box=""
 grab "$RUN/previous.ppm"
+# A box as large as the window is a fade, not a clip.
+whole="$(convert "$RUN/previous.ppm" -format '%wx%h+0+0' info: 2>/dev/null || true)"
 while [ "$SECONDS" -lt "$deadline" ]; do
   sleep 0.3
   if display_ended; then display_gone " before its page settled"; exit 1; fi
   grab "$RUN/current.ppm"
-  changed_pixels="$(differing_pixels "$RUN/previous.ppm" "$RUN/current.ppm")"
+  compare_grabs "$RUN/previous.ppm" "$RUN/current.ppm"
   mv "$RUN/current.ppm" "$RUN/previous.ppm"
-  if [[ "$changed_pixels" =~ ^[0-9]+$ ]] && [ "$changed_pixels" -le "$SETTLE_PIXELS" ] && drawn "$RUN/previous.ppm"; then
+  quiet=""
+  if [[ "$CHANGED_PIXELS" =~ ^[0-9]+$ ]]; then
+    if [ "$CHANGED_PIXELS" -le "$SETTLE_PIXELS" ]; then
+      quiet=1
+    else
+      [ "$CHANGED_BOX" != "$last_box" ] || [ "$CHANGED_BOX" = "$whole" ] || quiet=1
+      last_box="$CHANGED_BOX"
+    fi
+  fi
+  if [ -n "$quiet" ] && drawn "$RUN/previous.ppm"; then
     quiet_since="${quiet_since:-$SECONDS}"
     if [ $((SECONDS - quiet_since)) -ge "$SETTLE_QUIET" ]; then settled=1; break; fi
   else
@@ -327,7 +351,7 @@ mv "$SHOT.$$" "$SHOT"
 if [ -n "$settled" ]; then
   echo "screenshot: $SHOT"
 else
-  echo "the page did not settle within $SETTLE_BOUND s (last change: $changed_pixels pixels between grabs); screenshot of its last state: $SHOT" >&2
+  echo "the page did not settle within $SETTLE_BOUND s (last change: $CHANGED_PIXELS pixels between grabs); screenshot of its last state: $SHOT" >&2
   [ -n "$KEEP" ] || exit 1
 fi
 

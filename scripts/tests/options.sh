@@ -25,6 +25,8 @@ REFUSALS=(
   "scripts/run.sh nosuchscreen|unknown configuration: nosuchscreen (one of: innerscreen outerscreen stelodisplay t73innerscreen t73outerscreen t73redinnerscreen t73redouterscreen)"
   "scripts/fuzz.sh abc|SECONDS is a whole number: abc"
   "scripts/fuzz.sh 1 2|one SECONDS at most: 1 2"
+  "scripts/fuzz.sh 0|SECONDS is at least 1: 0"
+  "scripts/fuzz.sh 4294967297|SECONDS is at most 2147483647: 4294967297"
   "scripts/soak-restart.sh 1 2|one CYCLES at most: 1 2"
   "scripts/soak-restart.sh 1x|CYCLES is a whole number: 1x"
   "scripts/gallery.sh now|no arguments: now"
