@@ -21,13 +21,14 @@ CenterVideoForm {
         poster.source = videoPrefix + Video.posterFile(clip);
         var source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstPipeline,
                                                          [videoPrefix, Video.clipFile(clip)]);
+        // Before the loading, whose handlers may block the GUI thread.
+        startWatch.reset();
         // An unchanged source reports no loading again.
         if (source === clipSource)
             player.play();
         else
             player.source = clipSource = source;
         clipCaption = clip.caption;
-        startWatch.reset();
     }
 
     function changeSourceLeft(id) {

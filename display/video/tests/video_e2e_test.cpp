@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -462,12 +463,15 @@ TEST(VideoPlaylistRoad, CentraldGoneShowsTheErrorAndEndsTheClip)
     const std::vector<uint32_t> texts = coloursIn(grab, {460, 240}, {460, 200});
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](uint32_t colour) { return closeColours(colour, 0); }));
     EXPECT_TRUE(cabin.waitForOutput("Failed to get error state"));
-    // The refused writes are raised where they were made, and nothing else.
-    for (const std::string &line : unexpectedWarnings(cabin.child().standardError())) {
-        EXPECT_TRUE(line.find("Error: Fehler beim Setzen des Servicemen\xc3\xbc-Zustands") != std::string::npos ||
-                    line.find("Error: Wiedergabezustand des Videos konnte nicht gesetzt werden") != std::string::npos)
-            << line;
-    }
+    // Writes refused while centrald is away are raised in the QML code that
+    // made them, the switch's among them; no other warning.
+    const std::vector<std::string> warnings = unexpectedWarnings(cabin.child().standardError());
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string &line) {
+        return line.find("Error: Fehler beim Setzen des Servicemen\xc3\xbc-Zustands") != std::string::npos;
+    }));
+    static const std::regex raised("qtmsg warning: qrc:/[^ ]+\\.qml:[0-9]+: Error: .*");
+    for (const std::string &line : warnings)
+        EXPECT_TRUE(std::regex_match(line, raised)) << line;
     run("rm -rf '" + media + "'");
 }
 
