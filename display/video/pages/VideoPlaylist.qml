@@ -13,7 +13,7 @@ VideoPlaylistForm {
 
     property var paths: []
     property int index: 0
-    // The player's last source: an unchanged one reports no loading again.
+    // The player's last source.
     property string videoSource
     property bool endListLoaded: false
     property bool lastPostTanning: false
@@ -62,10 +62,14 @@ VideoPlaylistForm {
         picture.visible = false;
         startWatch.reset();
         var source = videoPlaylistHandler.pipelineSource(videoPlaylistHandler.gstFullscreenPipeline, [url]);
+        // The video the player had last (a one-video list, the same video at
+        // another place, a list reordered under it) is loaded anew: an
+        // unchanged source reports no loading, and the player's own restart
+        // of an ended pipeline now and then never plays through, which left
+        // the list on that video for good.
         if (source === videoSource)
-            play();
-        else
-            player.source = videoSource = source;
+            player.source = "";
+        player.source = videoSource = source;
     }
 
     function play() {

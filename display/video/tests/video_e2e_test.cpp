@@ -373,9 +373,9 @@ TEST_F(VideoPlaylist, ShowsFramesAfterABlockedGuiThread)
     EXPECT_EQ(unexpectedWarnings(cabin.child().standardError()), std::vector<std::string>());
 }
 
-// A video the player had last comes back without a loading of its own: the
-// page plays it at once, at another place of the list and after the list was
-// reordered under it.
+// The video the player had last comes back, at another place of the list and
+// after the list was reordered under it: it plays through each time, and the
+// list goes on.
 TEST(VideoPlaylistRoad, PlaysOnWithAnUnchangedSource)
 {
     const std::string media = makeTempDir();
