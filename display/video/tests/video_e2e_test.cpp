@@ -77,14 +77,25 @@ bool run(const std::string &command)
     return std::system(command.c_str()) == 0;
 }
 
-// A one-second video with a sound track (a video without one never loads in
-// the full-screen pipeline), made under a plain name and renamed.
-bool makeVideo(const std::string &dir, const std::string &name, const char *pattern)
+// A video of `seconds` at five frames a second with a sound track (a video
+// without one never loads in the full-screen pipeline), made under a plain
+// name and renamed.
+bool makeVideo(const std::string &dir, const std::string &name, const char *pattern, int seconds = 1)
 {
     const std::string made = dir + "/made.webm";
-    return run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + made + "' videotestsrc num-buffers=5 pattern=" +
-               pattern + " ! video/x-raw,width=160,height=100,framerate=5/1 ! vp8enc ! mux. audiotestsrc num-buffers=44 "
-               "! audioconvert ! vorbisenc ! mux.") &&
+    return run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + made + "' videotestsrc num-buffers=" +
+               std::to_string(5 * seconds) + " pattern=" + pattern +
+               " ! video/x-raw,width=160,height=100,framerate=5/1 ! vp8enc ! mux. audiotestsrc num-buffers=" +
+               std::to_string(44 * seconds) + " ! audioconvert ! vorbisenc ! mux.") &&
+           std::rename(made.c_str(), (dir + "/" + name).c_str()) == 0;
+}
+
+// A red square picture, made under a plain name and renamed.
+bool makePicture(const std::string &dir, const std::string &name)
+{
+    const std::string made = dir + "/made.png";
+    return run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=red ! video/x-raw,width=200,height=200 ! "
+               "pngenc ! filesink location='" + made + "'") &&
            std::rename(made.c_str(), (dir + "/" + name).c_str()) == 0;
 }
 
@@ -134,9 +145,7 @@ TEST_P(VideoRoad, PlaylistAndTile)
     ASSERT_TRUE(run("mkdir -p '" + user + "' '" + builtIn + "'"));
     ASSERT_TRUE(makeVideo(user, FIRST_VIDEO, "smpte"));
     ASSERT_TRUE(makeVideo(builtIn, BUILT_IN, "snow"));
-    ASSERT_TRUE(run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=red ! video/x-raw,width=200,height=200 ! "
-                    "pngenc ! filesink location='" + user + "/made.png'"));
-    ASSERT_EQ(std::rename((user + "/made.png").c_str(), (user + "/" + PICTURE).c_str()), 0);
+    ASSERT_TRUE(makePicture(user, PICTURE));
     ASSERT_TRUE(run("head -c 4000 /dev/urandom > '" + user + "/broken.webm'"));
 
     Cabin cabin(c.name, {210, 797});
@@ -380,15 +389,9 @@ TEST(VideoPlaylistRoad, PlaysOnWithAnUnchangedSource)
 {
     const std::string media = makeTempDir();
     ASSERT_FALSE(media.empty());
-    for (const char *name : {"a.webm", "b.webm"}) {
-        const std::string made = media + "/made.webm";
-        ASSERT_TRUE(run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + made + "' videotestsrc "
-                        "num-buffers=15 ! video/x-raw,width=160,height=100,framerate=5/1 ! vp8enc ! mux. "
-                        "audiotestsrc num-buffers=130 ! audioconvert ! vorbisenc ! mux."));
-        ASSERT_EQ(std::rename(made.c_str(), (media + "/" + name).c_str()), 0);
-    }
-    ASSERT_TRUE(run("gst-launch-1.0 -q videotestsrc num-buffers=1 pattern=red ! video/x-raw,width=200,height=200 ! "
-                    "pngenc ! filesink location='" + media + "/picture.png'"));
+    for (const char *name : {"a.webm", "b.webm"})
+        ASSERT_TRUE(makeVideo(media, name, "smpte", 3));
+    ASSERT_TRUE(makePicture(media, "picture.png"));
     Cabin cabin("outerscreen", {210, 797});
     control(cabin, "set SV_VIDEO_PATH_PREFIX " + media);
     control(cabin, "set SV_VIDEO_PLAY_ON_START 1");
@@ -436,9 +439,7 @@ TEST(VideoPlaylistRoad, CentraldGoneShowsTheErrorAndEndsTheClip)
     const std::string media = makeTempDir();
     ASSERT_FALSE(media.empty());
     // Half a minute of picture and sound, longer than the test needs.
-    ASSERT_TRUE(run("gst-launch-1.0 -q webmmux name=mux ! filesink location='" + media + "/clip.webm' "
-                    "videotestsrc num-buffers=30 pattern=smpte ! video/x-raw,width=160,height=100,framerate=1/1 ! "
-                    "vp8enc ! mux. audiotestsrc num-buffers=1300 ! audioconvert ! vorbisenc ! mux."));
+    ASSERT_TRUE(makeVideo(media, "clip.webm", "smpte", 30));
     Cabin cabin("outerscreen", {210, 797});
     control(cabin, "set SV_LANGUAGE 1");
     control(cabin, "set SV_VIDEO_PATH_PREFIX " + media);
@@ -449,6 +450,8 @@ TEST(VideoPlaylistRoad, CentraldGoneShowsTheErrorAndEndsTheClip)
     ASSERT_TRUE(cabin.waitFor("playlist=1 main=inactive item=0 shown=video status=buffered warning=-"))
         << cabin.lastProbe();
     const int pid = cabin.child().pid();
+    // Read while the stand-in answers: the main page's background at its foot.
+    const uint32_t background = standInColour(cabin.sim(), SV_COLOR_BG_GRADIENT_2);
     ASSERT_TRUE(waitUntil([&]() { return playsSound(pid); }, STEP_TIMEOUT_MS)) << commandOutput("pactl list sink-inputs");
 
     cabin.stopStandIn();
@@ -457,9 +460,15 @@ TEST(VideoPlaylistRoad, CentraldGoneShowsTheErrorAndEndsTheClip)
         << cabin.lastProbe();
     EXPECT_TRUE(waitUntil([&]() { return !playsSound(pid); }, STEP_TIMEOUT_MS))
         << commandOutput("pactl list sink-inputs");
-    // The modal's box, its yellow border left of its dark texts, in the window's centre.
+    // The main page in place under the modal's veil (black at opacity 0.2),
+    // and the modal's box, its yellow border left of its dark texts, in the
+    // window's centre.
+    uint32_t veiled = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        veiled |= uint32_t(((background >> shift) & 0xff) * 0.8 + 0.5) << shift;
     const std::string grab = screenshot("outerscreen", "centrald-gone");
-    EXPECT_TRUE(cabin.grabShowing(grab, {342, 400}, 0xfec900)) << std::hex << pixel(grab, {342, 400});
+    EXPECT_TRUE(cabin.grabShowing(grab, {210, 797}, veiled)) << std::hex << pixel(grab, {210, 797});
+    EXPECT_TRUE(closeColours(pixel(grab, {342, 400}), 0xfec900)) << std::hex << pixel(grab, {342, 400});
     const std::vector<uint32_t> texts = coloursIn(grab, {460, 240}, {460, 200});
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](uint32_t colour) { return closeColours(colour, 0); }));
     EXPECT_TRUE(cabin.waitForOutput("Failed to get error state"));
